@@ -1,0 +1,26 @@
+#pragma once
+
+// The board click state the dispatcher and the actions share; all of it is saved with the game.
+
+#include <QString>
+#include <cstdint>
+
+struct ClickState {
+    QString ClickedLocation;
+    QString FirstLocation;
+    QString BuilderLocation;
+    QString AnchorLocation;
+    QString LineStartLocation;
+    // Bit d: a line may leave the start cell in control direction d (0..11); bit 14 once a start
+    // cell is chosen; 0 no start.
+    int16_t AllowedSides = 0;
+    bool ChoosingLineEnd = false;
+    // True when no temporary line is on top of the board control's line stack.
+    bool TempLinePopped = true;
+    int16_t MarkedX = 0;
+    int16_t MarkedY = 0;
+    int16_t StripMouseDown = 0;
+    int16_t DraggedStripIndex = 0;
+
+    bool operator==(const ClickState&) const = default;
+};

@@ -1,0 +1,62 @@
+#include "board/MapFile.h"
+
+#include "board/CBoard.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mapfile {
+
+QString BitString(quint32 value, int width)
+{
+    QString out(width, u'0');
+    for (int i = 0; i < width; ++i)
+        if (value & (1u << (width - 1 - i)))
+            out[i] = u'1';
+    return out;
+}
+
+QByteArray MapFileText(const CBoard& board)
+{
+    auto boolean = [](bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); };
+    QString text;
+    text += QStringLiteral(";width and height\r\n");
+    text += QStringLiteral("%1,%2\r\n").arg(board.BoardWidth()).arg(board.BoardHeight());
+    text += QStringLiteral(";Border, Orientation, FirstCell, Coord Offset, Image Width(pixels)\r\n");
+    text += QStringLiteral("%1,%2,%3,%4,%5\r\n")
+                .arg(board.Border())
+                .arg(board.Orientation())
+                .arg(board.FirstCell())
+                .arg(board.CoordOffset())
+                .arg(board.ImageWidthPixels(), 0, 'g', 10);
+    text += QStringLiteral(
+        ";x,y,Valid,Visible,Terrain,Mineral,Energy,NorthEast,East,SouthEast,SouthWest,West,NorthWest\r\n");
+    for (int x = 1; x <= board.BoardWidth(); ++x) {
+        for (int y = 1; y <= board.BoardHeight(); ++y) {
+            const CBoard::Cell c = board.CellAt(x, y);
+            text += QStringLiteral("%1,%2,%3,%4,\"%5\",\"%6\",\"%7\"")
+                        .arg(x)
+                        .arg(y)
+                        .arg(boolean(c.Valid), boolean(c.Visible), BitString(c.Terrain, 6),
+                             BitString(quint32(c.Minerals), 20), BitString(c.Energy, 8));
+            for (int16_t side : c.Sides)
+                text += u',' + QString::number(side);
+            text += QStringLiteral("\r\n");
+        }
+    }
+    return text.toLatin1();
+}
+
+bool WriteMapFile(const CBoard& board, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(MapFileText(board)) < 0 || !file.commit()) {
+        if (error)
+            *error = QStringLiteral("%1: cannot write the file (%2)")
+                         .arg(QFileInfo(path).fileName(), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace mapfile

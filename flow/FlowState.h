@@ -1,0 +1,32 @@
+#pragma once
+
+// The game-wide flow variables: whether a game runs, the President and Banker, the Making Money
+// turn order, the acting player, voters, tutorial bookkeeping and the saved-game counters.
+
+#include <QList>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct FlowState {
+    bool GameInProgress = false;
+    bool GameFinished = false;
+    // > 0: only that player's cities may be clicked; -1 any, during an action mode; 0 otherwise.
+    int16_t ActingPlayer = 0;
+    int16_t President = 0;
+    int16_t Banker = 0;
+    // Making Money: player indices in playing order (index 1..6; 0 unused and unused slots last).
+    std::array<int16_t, 7> PlayerOrder{};
+    int16_t TurnPosition = 0;
+    QList<int16_t> Voters;
+    int16_t VotesNeeded = 0;
+    std::array<bool, 4> TutorialShown{};
+    QString MapFolder;
+    QString MapName;
+    QString GameFileName;
+    int16_t GameNumber = 0;
+    int16_t LoadCount = 0;
+    int16_t SaveCount = 0;
+
+    bool operator==(const FlowState&) const = default;
+};

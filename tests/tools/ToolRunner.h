@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+// Runs mutuara-tool and collects what it printed.
+struct ToolRun {
+    int ExitCode = -1;
+    QString Out;
+    QString Err;
+};
+
+inline ToolRun RunTool(const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(MUTUARA_TOOL_PATH), args);
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}

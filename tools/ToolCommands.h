@@ -1,0 +1,8 @@
+#pragma once
+
+// The subcommands of mutuara-tool. Each takes the arguments after its name and returns the exit
+// code: 0 success, 1 bad input, 2 wrong usage.
+
+#include <QStringList>
+
+int RunMapCheck(const QStringList& args);

@@ -1,0 +1,57 @@
+#include "tools/ToolCommands.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+struct Command {
+    const char* Name;
+    const char* Usage;
+    int (*Run)(const QStringList&);
+    bool NeedsGui; // renders pictures (fonts need the GUI application)
+};
+
+const Command kCommands[] = {
+    {"map-check", "map-check FILE          validate a map data file", RunMapCheck, false},
+};
+
+int Usage()
+{
+    QTextStream err(stderr);
+    err << "usage: mutuara-tool COMMAND [ARGS]\n\ncommands:\n";
+    for (const Command& c : kCommands)
+        err << "  " << c.Usage << "\n";
+    return 2;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.isEmpty())
+        return Usage();
+    const QString name = args.takeFirst();
+    for (const Command& c : kCommands) {
+        if (name != QLatin1String(c.Name))
+            continue;
+        if (c.NeedsGui) {
+            // Pictures are rendered without a window, so no display is needed.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            return c.Run(args);
+        }
+        QCoreApplication app(argc, argv);
+        return c.Run(args);
+    }
+    if (name == QLatin1String("--help") || name == QLatin1String("help")) {
+        Usage();
+        return 0;
+    }
+    QTextStream(stderr) << "mutuara-tool: unknown command \"" << name << "\"\n";
+    return Usage();
+}
