@@ -32,7 +32,10 @@ long long WealthSum(const CPlayer& player, int g)
 }
 
 // Generation 3 counts any distance from the starting cash against the player.
-long long CashDistance(const CPlayer& player) { return std::llabs(StartingCash - player.CashPoints(3)); }
+long long CashDistance(const CPlayer& player)
+{
+    return std::llabs(StartingCash - player.CashPoints(3));
+}
 
 GenerationScore PointScore(const MutuMod& m, const CPlayer& player, int g)
 {

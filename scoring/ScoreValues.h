@@ -51,7 +51,8 @@ struct SummaryRow {
 
 struct ScoreSummary {
     QString Caption;      // "Mutuara Scores for " and the game type's name
-    QString FinalHeading; // "Final Grade", "Rank" or, in Autonomy before generation 3, "With Cash Points"
+    // "Final Grade", "Rank" or, in Autonomy before generation 3, "With Cash Points".
+    QString FinalHeading;
     std::array<SummaryRow, 7> Rows; // by seat 1..6; index 0 unused
 };
 

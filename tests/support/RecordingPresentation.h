@@ -14,7 +14,11 @@ public:
     void CancelActionMode() override { Calls << "CancelActionMode"; }
     void UpdateCityPic(int x, int y, int player, int skill) override
     {
-        Calls << QString("UpdateCityPic %1,%2 player %3 skill %4").arg(x).arg(y).arg(player).arg(skill);
+        Calls << QString("UpdateCityPic %1,%2 player %3 skill %4")
+                     .arg(x)
+                     .arg(y)
+                     .arg(player)
+                     .arg(skill);
     }
     void RemoveCityPicture(int x, int y) override
     {
