@@ -6,3 +6,4 @@
 #include <QStringList>
 
 int RunMapCheck(const QStringList& args);
+int RunSaveDump(const QStringList& args);

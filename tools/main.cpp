@@ -15,6 +15,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"map-check", "map-check FILE          validate a map data file", RunMapCheck, false},
+    {"save-dump", "save-dump FILE          print a saved game as JSON", RunSaveDump, false},
 };
 
 int Usage()
