@@ -226,6 +226,7 @@ Sample Current()
     AddPlayer(b, g.Players[0], 1, "Alex", 3, -1234567, 90000, {alex1, alex2, std::nullopt}, 13,
               &s.FirstColor, &s.FirstCityMarker, &s.FirstStockCount);
     AddPlayer(b, g.Players[1], 2, "Blair Fifteen15", 0, 250, 0, {blair1, std::nullopt, std::nullopt}, 13);
+    s.ThirdSeat = b.size();
     b += EmptyMarker();
     AddPlayer(b, g.Players[3], 4, "Casey", 5, 0, 0, {}, 13);
     b += EmptyMarker() + EmptyMarker();

@@ -23,6 +23,7 @@ struct Sample {
     qsizetype FirstColor = 0;      // seat 1's Color
     qsizetype FirstCityMarker = 0; // seat 1, city 1
     qsizetype FirstStockCount = 0; // seat 1, city 1, Food count
+    qsizetype ThirdSeat = 0;
     qsizetype EventCount = 0;
     qsizetype FirstDepletion = 0;
     qsizetype FirstLink = 0;
