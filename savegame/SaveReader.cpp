@@ -139,7 +139,7 @@ void ReadHeader(ByteReader& r, SavedGame& g)
     g.AllowedSides = r.Int16("AllowedSides");
     g.MarkedX = r.Int16("MarkedX");
     r.Seek(PosFlags);
-    g.Flags = r.Ranged(0, FlagMapNameAndThirteenSlots, "the format flags");
+    g.Flags = r.Ranged(0, FlagMapNameAndThirteenSlots, "the format flags word");
     r.Seek(PosLoadCount);
     g.LoadCount = r.Int16("LoadCount");
     g.MarkedY = r.Int16("MarkedY");
