@@ -7,3 +7,4 @@
 
 int RunMapCheck(const QStringList& args);
 int RunRoutes(const QStringList& args);
+int RunSaveDump(const QStringList& args);
