@@ -27,6 +27,8 @@ struct FlowState {
     int16_t GameNumber = 0;
     int16_t LoadCount = 0;
     int16_t SaveCount = 0;
+    // Two words of the saved-game header kept from the last load and written back unchanged.
+    std::array<int16_t, 2> SaveReserved{};
 
     bool operator==(const FlowState&) const = default;
 };

@@ -1,0 +1,142 @@
+#include "savegame/SaveGameFile.h"
+
+#include "game/MutuMod.h"
+#include "savegame/SaveCapture.h"
+#include "savegame/SaveFormat.h"
+#include "savegame/SaveReader.h"
+#include "savegame/SaveWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+using namespace saveformat;
+
+// Far beyond any saved game, embedded picture included.
+constexpr qint64 MaxFileSize = 256 * 1024 * 1024;
+
+bool Fail(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+bool ReadWhole(const QString& path, QByteArray* bytes, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    if (file.size() > MaxFileSize)
+        return Fail(error, QStringLiteral("%1: too large for a saved game").arg(path));
+    *bytes = file.readAll();
+    return true;
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+} // namespace
+
+namespace savegame {
+
+int16_t CountUp(int16_t counter) { return counter < INT16_MAX ? int16_t(counter + 1) : counter; }
+
+QString ResolveMapName(const QString& name, const QString& mapFolder)
+{
+    if (name.size() != MapNameWidth)
+        return name;
+    const QStringList pictures = QDir(mapFolder).entryList({QStringLiteral("*.bmp")}, QDir::Files,
+                                                           QDir::Name);
+    for (const QString& file : pictures) {
+        const QString candidate = file.chopped(4);
+        if (file.endsWith(QLatin1String(".bmp")) && file.startsWith(name) && IsSafeMapName(candidate))
+            return candidate;
+    }
+    return name;
+}
+
+bool SaveGame(const QString& path, MutuMod& game, const SavedWindow& window, QString* error)
+{
+    SavedGame saved = CaptureGame(game, window);
+    saved.SaveCount = CountUp(game.Flow.SaveCount);
+    const QString mapName = game.Flow.MapName;
+    if (IsEmbeddedMapName(mapName)) {
+        // A generated map is overwritten by the next one, so the game carries its own copy.
+        const QDir folder(game.Flow.MapFolder);
+        SavedMap map;
+        QString why;
+        if (!ReadWhole(folder.filePath(mapName + QStringLiteral(".txt")), &map.Data, &why)
+            || !ReadWhole(folder.filePath(mapName + QStringLiteral(".bmp")), &map.Picture, &why))
+            return Fail(error, QStringLiteral("The map could not be embedded in the saved game: %1")
+                                   .arg(why));
+        saved.EmbeddedMap = map;
+    }
+    if (!WriteSaveFile(saved, path, error))
+        return false;
+    game.Flow.SaveCount = saved.SaveCount;
+    game.Flow.GameFileName = path;
+    return true;
+}
+
+bool LoadGame(const QString& path, MutuMod& game, LoadOutcome* outcome, QString* error)
+{
+    if (!QFileInfo(path).isFile())
+        return Fail(error, QStringLiteral("Saved game not found"));
+    QByteArray bytes;
+    if (!ReadWhole(path, &bytes, error))
+        return false;
+    const QString fileName = QFileInfo(path).fileName();
+    std::optional<SavedGame> parsed = ParseSaveGame(bytes, fileName, error);
+    if (!parsed)
+        return false;
+    SavedGame& saved = *parsed;
+
+    // The map: an embedded one comes back as the map "Saved".
+    const QDir folder(game.Flow.MapFolder);
+    const bool embedded = saved.EmbeddedMap.has_value();
+    saved.MapName = embedded ? SavedMapName : ResolveMapName(saved.MapName, game.Flow.MapFolder);
+    CBoard board;
+    QString why;
+    const bool boardRead =
+        embedded ? board.LoadText(saved.EmbeddedMap->Data, SavedMapName + QStringLiteral(".txt"), &why)
+                 : board.Load(folder.filePath(saved.MapName + QStringLiteral(".txt")), &why);
+    if (!boardRead)
+        return Fail(error, QStringLiteral("%1: the map \"%2\" cannot be read: %3")
+                               .arg(fileName, saved.MapName, why));
+    if (!ReplayDepletions(saved, board, &why))
+        return Fail(error, QStringLiteral("%1: %2").arg(fileName, why));
+
+    QStringList warnings;
+    // Each load is counted in the file itself.
+    saved.LoadCount = CountUp(saved.LoadCount);
+    QByteArray counted = bytes;
+    counted[PosLoadCount - 1] = char(quint16(saved.LoadCount) & 0xff);
+    counted[PosLoadCount] = char(quint16(saved.LoadCount) >> 8);
+    if (!WriteWhole(path, counted, &why))
+        warnings << QStringLiteral("The load count could not be recorded in the saved game: %1").arg(why);
+    if (embedded) {
+        for (const auto& [suffix, data] : {std::pair{QStringLiteral(".txt"), saved.EmbeddedMap->Data},
+                                          std::pair{QStringLiteral(".bmp"), saved.EmbeddedMap->Picture}})
+            if (!WriteWhole(folder.filePath(SavedMapName + suffix), data, &why))
+                warnings << QStringLiteral("The saved game's map could not be extracted: %1").arg(why);
+    }
+
+    CommitSavedGame(saved, std::move(board), game);
+    game.Flow.GameFileName = path;
+    if (outcome) {
+        outcome->Saved = std::move(saved);
+        outcome->Warnings = warnings;
+    }
+    return true;
+}
+
+} // namespace savegame

@@ -1,0 +1,176 @@
+#include "savegame/SaveCapture.h"
+#include "savegame/SaveGameFile.h"
+#include "savegame/SaveReader.h"
+#include "savegame/SaveWriter.h"
+#include "tests/savegame/GameFixture.h"
+#include "tests/savegame/GoldenSample.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace savetest;
+
+namespace {
+SavedGame ParseFile(const QString& path)
+{
+    QString error;
+    const auto saved = savegame::ParseSaveGame(ReadFile(path), path, &error);
+    EXPECT_TRUE(saved) << error.toStdString();
+    return saved.value_or(SavedGame{});
+}
+
+const SavedWindow kWindow{1, "Click the city which is to build the transportation", 2, 8, 150, 75};
+} // namespace
+
+TEST(SaveRoundTrip, GameSurvivesSaveAndLoad)
+{
+    MapFolder folder;
+    const auto game = MakeGame(folder.Path());
+    const QString path = folder.File("game.svg");
+    QString error;
+    ASSERT_TRUE(savegame::SaveGame(path, *game, kWindow, &error)) << error.toStdString();
+    EXPECT_EQ(game->Flow.SaveCount, 6);
+    EXPECT_EQ(game->Flow.GameFileName, path);
+    // Writing left the city's stock as it was.
+    EXPECT_EQ(game->Cities(1, 1)->Stock(0).Items(), (QList<int16_t>{10, 20, 30}));
+
+    const auto loaded = MakeIdleGame(folder.Path());
+    savegame::LoadOutcome outcome;
+    ASSERT_TRUE(savegame::LoadGame(path, *loaded, &outcome, &error)) << error.toStdString();
+    EXPECT_TRUE(outcome.Warnings.isEmpty()) << outcome.Warnings.join("; ").toStdString();
+    SavedWindow window = outcome.Saved.Window;
+    window.StatusText = window.StatusText.trimmed(); // a fixed-width field
+    EXPECT_EQ(window, kWindow);
+
+    // Everything comes back, with the differences a load makes: the load is counted, the map
+    // is now "Saved", the event log has one blank entry more, and stock units pushed back in
+    // the order written, so the unit added last is now the one that cost 10.
+    SavedGame expected = savegame::CaptureGame(*game);
+    expected.LoadCount = 2;
+    expected.MapName = "Saved";
+    expected.EventLog.append(QString());
+    expected.Players[0]->Cities[0]->Stocks[0] = {10, 20, 30};
+    const SavedGame actual = savegame::CaptureGame(*loaded);
+    for (int seat = 0; seat < 6; ++seat)
+        EXPECT_EQ(actual.Players[seat], expected.Players[seat]) << "seat " << seat + 1;
+    EXPECT_EQ(actual, expected);
+
+    EXPECT_EQ(loaded->Players(3), nullptr);
+    ASSERT_NE(loaded->Players(4), nullptr);
+    EXPECT_EQ(loaded->Players(4)->Name(), "Casey");
+    EXPECT_EQ(loaded->Cities(2, 3), nullptr);
+    EXPECT_EQ(loaded->Cities(1, 1)->PopRes(0), 10);
+    EXPECT_EQ(loaded->Board, game->Board); // depletions replayed on the fresh map
+    EXPECT_EQ(loaded->Transport, game->Transport);
+    EXPECT_EQ(loaded->Click, game->Click);
+    FlowState flow = game->Flow;
+    flow.LoadCount = 2;
+    flow.MapName = "Saved";
+    EXPECT_EQ(loaded->Flow, flow);
+
+    // The embedded map was extracted as the map "Saved".
+    EXPECT_EQ(ReadFile(folder.File("Saved.txt")), golden::MapText());
+    EXPECT_EQ(ReadFile(folder.File("Saved.bmp")), QByteArray("BM-random-picture"));
+
+    // Saved again, the map "Saved" goes out as "Random" with the extracted files embedded.
+    const QString again = folder.File("again.svg");
+    ASSERT_TRUE(savegame::SaveGame(again, *loaded, kWindow, &error)) << error.toStdString();
+    const SavedGame reread = ParseFile(again);
+    EXPECT_EQ(reread.MapName, "Random");
+    ASSERT_TRUE(reread.EmbeddedMap);
+    EXPECT_EQ(reread.EmbeddedMap->Data, golden::MapText());
+    EXPECT_EQ(reread.EmbeddedMap->Picture, QByteArray("BM-random-picture"));
+}
+
+TEST(SaveRoundTrip, EachLoadIsCountedInTheFile)
+{
+    MapFolder folder;
+    const QString path = folder.File("game.svg");
+    WriteFile(path, golden::Current().Bytes);
+    const auto game = MakeIdleGame(folder.Path());
+    QString error;
+    ASSERT_TRUE(savegame::LoadGame(path, *game, nullptr, &error)) << error.toStdString();
+    ASSERT_TRUE(savegame::LoadGame(path, *game, nullptr, &error)) << error.toStdString();
+    EXPECT_EQ(ParseFile(path).LoadCount, 2 + 2);
+    EXPECT_EQ(game->Flow.LoadCount, 4);
+    // Only the count changed.
+    QByteArray expected = golden::Current().Bytes;
+    expected.replace(35, 2, golden::I16(4));
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+TEST(SaveRoundTrip, OldFormatLoadsOnUSmapWithNineSlots)
+{
+    MapFolder folder;
+    const QString path = folder.File("old.svg");
+    WriteFile(path, golden::OldFormat().Bytes);
+    const auto game = MakeGame(folder.Path());
+    QString error;
+    ASSERT_TRUE(savegame::LoadGame(path, *game, nullptr, &error)) << error.toStdString();
+    EXPECT_EQ(game->Flow.MapName, "USmap");
+    const CCity* city = game->Cities(1, 1);
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->Harvests(8), 2);      // slot 8: 8 % 3
+    EXPECT_EQ(city->ResourceType(8), 3);  // 8 % 5
+    EXPECT_EQ(city->SlotByte(9), 0);
+    EXPECT_EQ(game->Players(2), nullptr);
+    EXPECT_EQ(game->Transport.NumItems(), 0);
+    EXPECT_EQ(game->EventLog, QStringList{QString()});
+}
+
+TEST(SaveRoundTrip, CutMapNamesFindTheLongerPicture)
+{
+    MapFolder folder;
+    WriteFile(folder.File("Northern Islands West.bmp"), "BM");
+    WriteFile(folder.File("Northern Islands East.bmp"), "BM");
+    struct Case {
+        const char* name;
+        const char* expected;
+    } cases[] = {
+        {"Northern Island", "Northern Islands East"}, // 15 characters: the first match by name
+        {"Northern Islan", "Northern Islan"},         // shorter names are taken as they are
+        {"Southern Island", "Southern Island"},       // no picture starts with it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(savegame::ResolveMapName(c.name, folder.Path()), c.expected) << c.name;
+}
+
+TEST(SaveRoundTrip, CountersStopAtTheirLargestValue)
+{
+    EXPECT_EQ(savegame::CountUp(0), 1);
+    EXPECT_EQ(savegame::CountUp(32766), 32767);
+    EXPECT_EQ(savegame::CountUp(32767), 32767);
+}
+
+TEST(SaveRoundTrip, AFailedSaveChangesNothing)
+{
+    MapFolder folder;
+    const auto game = MakeGame(folder.Path());
+    const FlowState before = game->Flow;
+    QString error;
+    EXPECT_FALSE(savegame::SaveGame(folder.File("no/such/folder/game.svg"), *game, {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(game->Flow, before);
+
+    // A generated map that cannot be embedded is not saved without it.
+    QFile::remove(folder.File("Random.bmp"));
+    const QString path = folder.File("game.svg");
+    error.clear();
+    EXPECT_FALSE(savegame::SaveGame(path, *game, {}, &error));
+    EXPECT_TRUE(error.contains("Random.bmp")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(game->Flow, before);
+}
+
+TEST(SaveRoundTrip, SavingReplacesALongerOlderFileCompletely)
+{
+    MapFolder folder;
+    const auto game = MakeGame(folder.Path());
+    game->Flow.MapName = "USmap";
+    const QString path = folder.File("game.svg");
+    WriteFile(path, QByteArray(100000, 'x'));
+    QString error;
+    ASSERT_TRUE(savegame::SaveGame(path, *game, kWindow, &error)) << error.toStdString();
+    SavedGame expected = savegame::CaptureGame(*game, kWindow);
+    EXPECT_EQ(ReadFile(path), savegame::SaveGameBytes(expected));
+}
