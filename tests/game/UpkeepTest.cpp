@@ -129,6 +129,35 @@ TEST(Upkeep, MakingMoneyTaxBasesOfCitiesJoinedToTheCapitol)
     EXPECT_EQ(bo.CityWealth(1, 1), 10);
 }
 
+TEST(Upkeep, MakingMoneyCitiesJoinedByRoadPayOnTheirMissingKinds)
+{
+    GameFixture g(vocab::MakingMoney, 2);
+    CPlayer& alex = g.AddPlayer(1, "Alex");
+    alex.SetPopulation(1, 1, 20);
+    CCity& capitol = g.AddCity(1, 1, 2, 3, 20);
+    GameFixture::Stock(capitol, {vocab::Food});
+    g.m.CapitolLocation = capitol.Location();
+    CCity& joined = g.AddCity(1, 2, 4, 4, 20);
+    GameFixture::Stock(joined, {vocab::Food, vocab::Metal});
+    joined.SetWorkersUsed(16);
+    const QString between = g.m.CellName(3, 3);
+    g.m.Transport.Add(capitol.Location(), between, 2);
+    g.m.Transport.Add(joined.Location(), between, 1);
+    CCity& hungry = g.AddCity(2, 1, 6, 6, 20); // joined by road but without food
+    g.AddPlayer(2, "Bo");
+    g.m.Transport.Add(hungry.Location(), joined.Location(), 2);
+
+    const TaxBases bases = GenerationUpkeep(g.m);
+
+    EXPECT_EQ(alex.ResourceScore(1, 2), 2040);
+    EXPECT_EQ(alex.ResourceScore(2, 2), 430);
+    EXPECT_EQ(bases.Missing[1], 70);
+    EXPECT_EQ(bases.Unemployed[1], 24);
+    EXPECT_EQ(g.m.Players(2)->ResourceScore(1, 2), 0);
+    EXPECT_EQ(bases.Missing[2], 0);
+    EXPECT_EQ(g.m.Cities(2, 1), nullptr);
+}
+
 TEST(Upkeep, NoNewCityAfterTheLastGeneration)
 {
     GameFixture g(vocab::Barter, 3);
