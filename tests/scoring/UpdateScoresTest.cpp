@@ -1,3 +1,6 @@
+#include "game/Harvests.h"
+#include "game/Production.h"
+#include "game/Settlement.h"
 #include "game/Upkeep.h"
 #include "scoring/UpdateScores.h"
 #include "tests/support/GameFixture.h"
@@ -122,4 +125,49 @@ TEST(UpdateScores, RedrawsOnlyPlacedCitiesWhoseWealthChanged)
     EXPECT_EQ(g.view.Matching("UpdateCityPic"),
               (QStringList{"UpdateCityPic 2,3 player 1 skill 1",
                            "UpdateCityPic 4,4 player 1 skill 0"}));
+}
+
+TEST(UpdateScores, AGenerationFromProductionToSettlement)
+{
+    GameFixture g(vocab::Autonomy, 1);
+    CPlayer& alex = g.AddPlayer(1, "Alex", vocab::Privileged);
+    alex.SetPopulation(1, 1, 20);
+    alex.SetMoney(230);
+    g.SetCell(2, 3, 0b001101, Deposit(6, 1)); // Ocean, Farmland, Forest; Fe
+    CCity& city = g.AddCity(1, 1, 2, 3, 20, vocab::Privileged);
+    struct Planned {
+        int slot, resource, harvests;
+    };
+    for (const Planned& p : {Planned{1, vocab::Food, 2}, Planned{2, vocab::Fiber, 1},
+                             Planned{4, vocab::Metal, 1}}) {
+        city.SetResourceType(p.slot, p.resource);
+        city.SetHarvests(p.slot, p.harvests);
+        city.SetWorkersAllocated(
+            int16_t(city.WorkersAllocated() + WorkersForHarvests(0, p.harvests)));
+    }
+    g.Roll(7, {3, 4, 2});
+    g.Roll(8, {5});
+
+    ProduceResources(g.m);
+    g.m.Step = 2;
+    UpdateScores(g.m);
+    // 20 - 11 used + 30 for Food, Fiber and Metal; cash 23 in thousands.
+    EXPECT_EQ(alex.CityWealth(1, 1), 39);
+    EXPECT_EQ(alex.CashPoints(1), 23);
+
+    GenerationUpkeep(g.m);
+    SettleWorkTime(g.m);
+    RecordCashPoints(g.m);
+    UpdateScores(g.m);
+    EXPECT_EQ(alex.CityWealth(1, 1), 39);
+    EXPECT_EQ(alex.ResourceScore(1, 1), 30);
+    EXPECT_EQ(alex.CashPoints(2), 23);
+    EXPECT_EQ(city.Resources(vocab::Food), 0);
+    EXPECT_EQ(city.Resources(vocab::Metal), 4);
+    EXPECT_EQ(alex.SellingPrice(vocab::Food, 1, 1), 10); // 5000 people for 5 units
+    EXPECT_EQ(alex.SellingPrice(vocab::Fiber, 1, 1), 30);
+    EXPECT_EQ(alex.SellingPrice(vocab::Metal, 1, 1), 6);
+    EXPECT_EQ(city.EducationLevel(), vocab::Pioneer);
+    ASSERT_NE(g.m.Cities(1, 2), nullptr);
+    EXPECT_EQ(g.m.Cities(1, 2)->EducationLevel(), vocab::Pioneer);
 }
