@@ -62,7 +62,7 @@ class RouteSearch {
 public:
     RouteSearch(const RouteGraph& graph, int target)
         : g_(graph), target_(target), left_(graph.edges_.size(), 0),
-          reach_(graph.edges_.size(), 0), ownerUses_(graph.owners_.size(), 0),
+          reach_(graph.edges_.size(), 0), wanted_(graph.edges_.size(), 0), ownerUses_(graph.owners_.size(), 0),
           // A cell is left at most twice on a route (the second time after a line to itself).
           enter_(2 * graph.edges_.size() + 1)
     {
@@ -89,15 +89,11 @@ private:
         // Decide every branch now: the walks below overwrite the marks.
         std::vector<char>& enter = enter_[size_t(depth_)];
         enter.assign(edges.size(), 0);
-        bool any = false;
         for (size_t k = 0; k < edges.size(); ++k) {
             const int to = edges[k].To;
             // A line from the cell to itself is not pruned (it never occurs on a real board).
             enter[k] = to != target_ && left_[size_t(to)] == 0 && (to == head || reach_[size_t(to)] == stamp_);
-            any = any || enter[k] || to == target_;
         }
-        if (!any)
-            return;
         for (size_t k = 0; k < edges.size(); ++k) {
             const RouteGraph::Edge& e = edges[k];
             if (e.To == target_) {
@@ -110,11 +106,22 @@ private:
         }
     }
 
-    // Marks (with a fresh stamp) the cells joined to the target without passing the cells left on
-    // this route or the head.
+    // Marks (with a fresh stamp) those of the head's neighbours that are joined to the target
+    // without passing the head or the cells left on this route. The walk out from the target stops
+    // once every such neighbour is found.
     void MarkReaching(int head)
     {
         ++stamp_;
+        int wanted = 0;
+        for (const RouteGraph::Edge& e : g_.edges_[size_t(head)]) {
+            const size_t to = size_t(e.To);
+            if (e.To != target_ && e.To != head && left_[to] == 0 && wanted_[to] != stamp_) {
+                wanted_[to] = stamp_;
+                ++wanted;
+            }
+        }
+        if (wanted == 0)
+            return;
         queue_.clear();
         reach_[size_t(target_)] = stamp_;
         queue_.push_back(target_);
@@ -124,6 +131,8 @@ private:
                 if (reach_[to] == stamp_ || left_[to] != 0 || e.To == head)
                     continue;
                 reach_[to] = stamp_;
+                if (wanted_[to] == stamp_ && --wanted == 0)
+                    return;
                 queue_.push_back(e.To);
             }
         }
@@ -158,8 +167,9 @@ private:
     const RouteGraph& g_;
     const int target_;
     std::vector<int> left_;      // per cell: times it was left on the current route
-    std::vector<uint32_t> reach_; // per cell: stamp of the last marking that reached it
-    uint32_t stamp_ = 0;
+    std::vector<uint64_t> reach_; // per cell: stamp of the last marking that reached it
+    std::vector<uint64_t> wanted_; // per cell: stamp of the last marking that looked for it
+    uint64_t stamp_ = 0;
     std::vector<int> queue_;
     std::vector<int> ownerUses_;   // per owner: lines of the current route
     std::vector<int16_t> distinct_; // owners of the current route in order of first use
