@@ -4,6 +4,9 @@
 #include "flow/TutorialCards.h"
 #include "game/MutuMod.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 constexpr int kEscape = 27;
@@ -258,8 +261,21 @@ void MainFlow::ToolbarClick(const QString& key)
             mnuAMode(mode);
             return;
         }
+    RunCommand(key);
+}
+
+void MainFlow::RunCommand(const QString& key)
+{
     if (auto it = toolbarCommands_.find(key); it != toolbarCommands_.end() && it->second)
         it->second();
+}
+
+QString MainFlow::VersionText(int major, int minor)
+{
+    QString text = QStringLiteral("Version %1").arg(major);
+    if (minor > 0)
+        text += QStringLiteral(".%1").arg(minor);
+    return text;
 }
 
 bool MainFlow::KeyPress(int key)

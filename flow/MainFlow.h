@@ -46,8 +46,11 @@ public:
     void UpdateEverything();
     QList<int16_t> GetVoters() const;
 
-    // Toolbar buttons by key; the action modes are built in, the rest are registered.
+    // Commands by key (the toolbar's keys and the menus' other commands), registered by
+    // whoever provides them; an unregistered key does nothing.
     void RegisterCommand(const QString& key, std::function<void()> command);
+    void RunCommand(const QString& key);
+    // Toolbar buttons by key: the action modes are built in, the rest are commands.
     void ToolbarClick(const QString& key);
 
     // The main window sees keys first; returns whether the key was used.
@@ -56,6 +59,9 @@ public:
     // "E&xit" and the close box: asks while a game runs; true when the program is to end.
     bool Exit();
     bool Quitting() const { return quitting_; }
+
+    // "Version 1", "Version 1.2": the minor version only when above 0.
+    static QString VersionText(int major, int minor);
 
 private:
     MutuMod& mod_;
