@@ -74,10 +74,10 @@ TEST(frmMsgBox, DefaultButtonIconAndTitle)
     frmMsgBox box;
     for (const Case& c : cases) {
         Seen seen;
-        WhenModal([&](QWidget*) {
+        WhenModal([&](QWidget* w) {
             seen = Look(box);
             SaveShot(&box, c.shot);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_Return);
         });
         const int result = box.AskMessage(
             c.icon == 1 ? "The map you have chosen only has room for 8 cities. With 3 players, you "
