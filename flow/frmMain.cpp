@@ -58,7 +58,11 @@ QString AppVersionText()
 }
 
 // Text that stays readable on a player's colour.
-QColor TextOn(const QColor& back) { return back.lightness() > 140 ? Qt::black : Qt::white; }
+QColor TextOn(const QColor& back)
+{
+    const double luma = 0.299 * back.red() + 0.587 * back.green() + 0.114 * back.blue();
+    return luma > 140 ? Qt::black : Qt::white;
+}
 
 } // namespace
 
@@ -267,8 +271,6 @@ void frmMain::BuildToolbar()
     tbToolbar->addSeparator();
     pnlTurn = new QFrame(tbToolbar);
     pnlTurn->setObjectName(QStringLiteral("pnlTurn"));
-    pnlTurn->setFrameShape(QFrame::StyledPanel);
-    pnlTurn->setAutoFillBackground(true);
     pnlTurn->setMinimumWidth(120);
     pnlTurn->setCursor(Qt::PointingHandCursor);
     pnlTurn->setToolTip(QStringLiteral("Click to pass the turn to the next player"));
@@ -414,11 +416,9 @@ void frmMain::ApplyCommands()
     tbToolbar->findChild<QAction*>(QStringLiteral("pnlTurnAction"))->setVisible(c.TurnVisible);
     const QColor back = c.TurnColor >= 0 ? vocab::PlayerColor(c.TurnColor)
                                          : palette().color(QPalette::Button);
-    QPalette turn = pnlTurn->palette();
-    turn.setColor(QPalette::Window, back);
-    turn.setColor(QPalette::WindowText, TextOn(back));
-    pnlTurn->setPalette(turn);
-    lblTurn->setPalette(turn);
+    pnlTurn->setStyleSheet(QStringLiteral("#pnlTurn { background: %1; border: 1px solid %2;"
+                                          " border-radius: 4px; } #lblTurn { color: %3; }")
+                               .arg(back.name(), back.darker(160).name(), TextOn(back).name()));
     lblTurn->setText(c.TurnName);
 }
 

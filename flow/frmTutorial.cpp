@@ -22,7 +22,6 @@ QLabel* Line(const QString& text, const char* role, QWidget* parent)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setProperty("role", role);
-    label->setMaximumWidth(kCardTextWidth);
     return label;
 }
 
@@ -108,6 +107,7 @@ void frmTutorial::Fill(const TutorialCard& card)
     v->setContentsMargins(16, 14, 16, 14);
     v->setSpacing(4);
     pnlCard->setProperty("card", card.number);
+    pnlCard->setFixedWidth(kCardTextWidth + 32);
     bool first = true;
     for (const TutorialLine& line : card.lines) {
         if (line.kind != TutorialLine::Fraction && line.text.isEmpty())

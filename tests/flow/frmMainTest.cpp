@@ -185,7 +185,7 @@ TEST(frmMain, TurnIndicatorShowsBlinksAndPassesTheTurn)
     QApplication::processEvents(); // the toolbar lays the panel out
     EXPECT_TRUE(f.w->pnlTurn->isVisible());
     EXPECT_EQ(f.w->lblTurn->text(), "Player 3");
-    EXPECT_EQ(f.w->pnlTurn->palette().color(QPalette::Window), QColor(0, 255, 0));
+    EXPECT_TRUE(f.w->pnlTurn->styleSheet().contains("background: #00ff00")); // Green
     EXPECT_TRUE(f.w->tmrBlink->isActive());
     int shows = 0;
     for (int tick = 0; tick < 10 && f.w->tmrBlink->isActive(); ++tick) {
