@@ -261,6 +261,8 @@ void frmMain::BuildToolbar()
         connect(a, &QAction::triggered, this, [this, key] {
             flow_.ToolbarClick(key);
             ApplyCommands();
+            // Pressed exactly while fitting to the window, whatever the click did.
+            tbButton[QStringLiteral("Fit To Window")]->setChecked(mnuZZoom[99]->isChecked());
         });
     }
     for (int m = 0; m < 4; ++m)

@@ -203,6 +203,8 @@ void frmMsgBox::reject()
     // Escape and the window manager's close act as the cancel button, when the set has one.
     if (const int cancel = mesgbox::CancelButton(buttons_))
         Click(cancel);
+    else if (mesgbox::ButtonSet(buttons_).isEmpty())
+        Click(0); // a box without buttons must still let the player out
 }
 
 void frmMsgBox::closeEvent(QCloseEvent* event)

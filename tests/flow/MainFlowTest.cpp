@@ -423,3 +423,9 @@ TEST(GetVoters, ReturnsACopy)
     v << 3;
     EXPECT_EQ(f.mod.Flow.Voters.size(), 2);
 }
+
+TEST(VersionText, MinorOnlyAboveZero)
+{
+    EXPECT_EQ(MainFlow::VersionText(1, 0), "Version 1");
+    EXPECT_EQ(MainFlow::VersionText(2, 3), "Version 2.3");
+}

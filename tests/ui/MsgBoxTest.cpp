@@ -135,6 +135,13 @@ TEST(frmMsgBox, LetterKeysActOnlyOnButtonsPresent)
     EXPECT_EQ(box.AskMessage("Failed", msg::AbortRetryIgnore, "t"), msg::Ignore);
 }
 
+TEST(frmMsgBox, ABoxWithoutButtonsStillCloses)
+{
+    frmMsgBox box;
+    WhenModal([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    EXPECT_EQ(box.AskMessage("Odd", 9, "t"), 0);
+}
+
 TEST(frmMsgBox, TabsBecomeFiveSpacesInNoticesAndOneInQuestions)
 {
     frmMsgBox box;
