@@ -41,6 +41,21 @@ QString MainFlow::GenerationCaption() const
            QString::number(mod_.Generation);
 }
 
+void MainFlow::AdaptToGameType(int gameType)
+{
+    MainCommands& c = commands_;
+    const bool money = gameType == vocab::MakingMoney;
+    c.FinanceVisible = money;
+    c.TurnVisible = money;
+    c.TurnName.clear();
+    c.TurnColor = -1;
+    c.MoneyMenuVisible = money || gameType == vocab::Autonomy;
+    if (!c.MoneyMenuVisible)
+        c.MoneyChecked = false; // and the money window closes
+    SetTutorialLines(mod_, gameType);
+    Publish();
+}
+
 void MainFlow::SetStep(int step)
 {
     MainCommands& c = commands_;

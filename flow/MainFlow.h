@@ -26,6 +26,10 @@ public:
     MainCommands& EditCommands() { return commands_; }
     void Publish();
 
+    // What game initialisation changes in the commands for a game type: the finance entries,
+    // the turn indicator, the "&Money" entry and the tutorial cards' lines.
+    void AdaptToGameType(int gameType);
+
     void SetStep(int step);
     void SetStatus(int mode);
     QString GenerationCaption() const;

@@ -413,6 +413,8 @@ void frmMain::ApplyCommands()
 
     mnuVMoney->setVisible(c.MoneyMenuVisible);
     mnuVMoney->setChecked(c.MoneyChecked);
+    if (!c.MoneyChecked && money_->isVisible())
+        money_->hide();
     mnuHShowCards->setChecked(mod_.Flow.ShowTutorialCards);
 
     tbToolbar->findChild<QAction*>(QStringLiteral("pnlTurnAction"))->setVisible(c.TurnVisible);

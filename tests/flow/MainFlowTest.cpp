@@ -429,3 +429,29 @@ TEST(VersionText, MinorOnlyAboveZero)
     EXPECT_EQ(MainFlow::VersionText(1, 0), "Version 1");
     EXPECT_EQ(MainFlow::VersionText(2, 3), "Version 2.3");
 }
+
+TEST(AdaptToGameType, FinanceTurnAndMoneyByType)
+{
+    struct Case {
+        int type;
+        bool finance, turn, money;
+    };
+    const Case cases[] = {{vocab::Barter, false, false, false},
+                          {vocab::MajorityRule, false, false, false},
+                          {vocab::MakingMoney, true, true, true},
+                          {vocab::Autonomy, false, false, true}};
+    for (const Case& c : cases) {
+        FlowFixture f;
+        f.flow.EditCommands().MoneyChecked = true;
+        f.flow.EditCommands().TurnName = "Old";
+        f.flow.AdaptToGameType(c.type);
+        const MainCommands& m = f.flow.Commands();
+        EXPECT_EQ(m.FinanceVisible, c.finance) << c.type;
+        EXPECT_EQ(m.TurnVisible, c.turn) << c.type;
+        EXPECT_EQ(m.TurnName, "");
+        EXPECT_EQ(m.TurnColor, -1);
+        EXPECT_EQ(m.MoneyMenuVisible, c.money) << c.type;
+        EXPECT_EQ(m.MoneyChecked, c.money) << c.type; // an open money window stays open
+        EXPECT_EQ(f.mod.Flow.TutorialLinesType, c.type);
+    }
+}

@@ -1,5 +1,6 @@
 #include "flow/MainFlow.h"
 #include "flow/frmAbout.h"
+#include "flow/frmEvents.h"
 #include "flow/frmMain.h"
 #include "game/MutuMod.h"
 #include "tests/support/ModalHelper.h"
@@ -291,4 +292,42 @@ TEST(frmMain, SavedGameOnTheCommandLineIsOpenedAtFirstActivation)
     w.show();
     QTest::qWait(20);
     EXPECT_EQ(opened, "/tmp/My Game.svg");
+}
+
+TEST(frmMain, CommandsShowInMenusAndToolbar)
+{
+    MainFixture f;
+    f.StartGame(2, 2);
+    f.flow.AdaptToGameType(2);
+    f.flow.SetStep(1);
+    f.flow.SetStep(2);
+    f.mod.EventLog = {"Alex City 1 had a crop failure.", ""};
+    QApplication::processEvents();
+    EXPECT_TRUE(f.w->tbButton["Finance"]->isVisible());
+    EXPECT_TRUE(f.w->mnuAFinance->isVisible());
+    EXPECT_TRUE(f.w->mnuVMoney->isVisible());
+    EXPECT_TRUE(f.w->pnlTurn->isVisible());
+    for (const char* key : {"Produce Resources", "Transportation", "Educate"})
+        EXPECT_FALSE(f.w->tbButton[key]->isEnabled()) << key;
+    EXPECT_TRUE(f.w->tbButton["Barter"]->isEnabled());
+    EXPECT_FALSE(f.w->mnuAMode[0]->isEnabled());
+    EXPECT_TRUE(f.w->mnuAMode[3]->isEnabled());
+    EXPECT_EQ(f.w->mnuAEnd->text(), "&End Generation");
+    EXPECT_EQ(f.w->tbButton["End Phase"]->toolTip(), "End Generation");
+    EXPECT_TRUE(f.w->mnuVEvents->isEnabled());
+
+    QString caption;
+    WhenModal([&](QWidget* w) {
+        caption = w->windowTitle();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    f.w->Events()->SetEvents(1, f.mod.EventLog);
+    f.w->mnuVEvents->trigger();
+    EXPECT_EQ(caption, "Events for Generation 1");
+
+    f.flow.AdaptToGameType(0);
+    QApplication::processEvents();
+    EXPECT_FALSE(f.w->tbButton["Finance"]->isVisible());
+    EXPECT_FALSE(f.w->mnuVMoney->isVisible());
+    EXPECT_FALSE(f.w->pnlTurn->isVisible());
 }
