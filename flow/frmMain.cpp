@@ -88,7 +88,6 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     about_ = new frmAbout(this);
     about_->SetVersion(AppVersionText());
     events_ = new frmEvents(this);
-    events_->SetEvents(0, mod_.EventLog);
     money_ = new frmMoney(this);
     tmrMoneyHide = new QTimer(this);
     tmrMoneyHide->setInterval(1);
