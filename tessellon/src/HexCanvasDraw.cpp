@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <cstring>
 
 namespace tessellon {
 
@@ -15,9 +16,15 @@ QPolygonF HexPolygon(const HexGeometry& g, int16_t X, int16_t Y)
     return QPolygonF(QList<QPointF>(c.begin(), c.end()));
 }
 
-// A one-pixel pen in twips, so it scales with the device pixel ratio.
-QPen OutlinePen(const QColor& c, double pixelTwips)
+// A one-pixel pen. At a device pixel ratio of 1 it is a cosmetic pen, which takes the raster
+// engine's fast line path; otherwise a pen of one logical pixel in twips, so it scales.
+QPen OutlinePen(const QColor& c, double pixelTwips, qreal dpr)
 {
+    if (dpr == 1.0) {
+        QPen pen(c, 0);
+        pen.setCosmetic(true);
+        return pen;
+    }
     QPen pen(c, pixelTwips);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
@@ -32,13 +39,13 @@ void HexCanvas::RedrawBoard()
     }
     stale_ = false;
     if (!image_.isNull()) {
-        image_.fill(Resolve(backColor_));
+        if (HasPicture() && (back_.isNull() || back_.size() != image_.size()))
+            PrepareBackground();
+        if (HasPicture() && back_.format() == image_.format() && back_.bytesPerLine() == image_.bytesPerLine())
+            std::memcpy(image_.bits(), back_.constBits(), size_t(image_.sizeInBytes()));
+        else
+            image_.fill(Resolve(backColor_));
         QPainter p(&image_);
-        if (HasPicture()) {
-            if (back_.isNull() || back_.size() != image_.size())
-                PrepareBackground();
-            p.drawImage(QPointF(0, 0), back_);
-        }
         const double pt = geo_.PixelTwips();
         p.setTransform(QTransform::fromScale(1.0 / pt, 1.0 / pt));
         const QColor border = Resolve(borderColor_);
@@ -53,7 +60,7 @@ void HexCanvas::RedrawBoard()
             const QColor fill = coloured ? DecodeColor(cell.code) : QColor();
             const QColor outline = fixed ? border : fill;
             if (outline.isValid()) {
-                p.setPen(OutlinePen(outline, pt));
+                p.setPen(OutlinePen(outline, pt, dpr_));
                 p.setBrush(coloured ? QBrush(fill) : QBrush(Qt::NoBrush));
                 p.drawPolygon(HexPolygon(geo_, X, Y));
             }
@@ -97,7 +104,7 @@ void HexCanvas::DrawCell(int16_t X, int16_t Y)
         // is filled with its colour (the background colour when it has none).
         const bool fill = !(HasPicture() && !coloured);
         const QColor outline = fixed ? Resolve(borderColor_) : (coloured ? DecodeColor(cell.code) : QColor());
-        p.setPen(outline.isValid() ? OutlinePen(outline, pt) : QPen(Qt::NoPen));
+        p.setPen(outline.isValid() ? OutlinePen(outline, pt, dpr_) : QPen(Qt::NoPen));
         p.setBrush(fill ? QBrush(DecodeColor(cell.code)) : QBrush(Qt::NoBrush));
         p.drawPolygon(HexPolygon(geo_, X, Y));
         if (hasPicture)
@@ -218,7 +225,7 @@ void HexCanvas::DrawHex(int16_t X, int16_t Y, std::optional<int32_t> color)
     {
         QPainter p(&image_);
         p.setTransform(QTransform::fromScale(1.0 / pt, 1.0 / pt));
-        p.setPen(OutlinePen(Resolve(code), pt));
+        p.setPen(OutlinePen(Resolve(code), pt, dpr_));
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(HexPolygon(geo_, X, Y));
     }
@@ -237,7 +244,7 @@ void HexCanvas::DrawEdgeLine(float x, float y, int EdgeID, std::optional<int32_t
     {
         QPainter p(&image_);
         p.setTransform(QTransform::fromScale(1.0 / pt, 1.0 / pt));
-        p.setPen(OutlinePen(Resolve(code), pt));
+        p.setPen(OutlinePen(Resolve(code), pt, dpr_));
         p.drawLine(a, b);
     }
     Notify(QRectF(a, b).normalized().adjusted(-pt, -pt, pt, pt));
