@@ -156,7 +156,7 @@ void Tessellon::UpdateCursor()
             unsetCursor();
         else
             setCursor(QCursor(QPixmap::fromImage(mouseIcon_)));
-    } else {
+    } else if (mousePointer_ > 0 && mousePointer_ < 16) {
         setCursor(shapes[mousePointer_]);
     }
 }

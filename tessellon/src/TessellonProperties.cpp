@@ -36,7 +36,7 @@ void Tessellon::ReadProperties(const PropertyBag& bag)
     SetBoardWidth(int16_t(bag.ReadProperty("BoardWidth", I16(5)).toInt()));
     canvas_.SetFirstCell(FirstCell());   // every cell visible at the next redraw
     SetBoardHeight(int16_t(bag.ReadProperty("BoardHeight", I16(5)).toInt()));
-    mousePointer_ = int16_t(bag.ReadProperty("MousePointer", I16(0)).toInt());
+    SetMousePointer(int16_t(bag.ReadProperty("MousePointer", I16(0)).toInt()));
     SetMouseIcon(bag.ReadProperty("MouseIcon", kNoPicture).value<QImage>());
 }
 

@@ -195,6 +195,17 @@ TEST_F(Canvas, UnstretchedPictureIsCentredAtItsOwnSize)
     EXPECT_EQ(PixelAt(cx, cy - 19 * 15), White);
 }
 
+TEST_F(Canvas, FirstCellKeepsCellStateButShowsEveryCell)
+{
+    c.SetCellColor(2, 2, Blue);
+    c.SetCellVisible(1, 3, false);
+    c.SetFirstCell(tsTop);
+    c.RedrawBoard();
+    EXPECT_EQ(c.CellColor(2, 2), Blue);
+    EXPECT_TRUE(c.CellVisible(1, 3));
+    EXPECT_EQ(CentrePixel(2, 2), Blue);
+}
+
 TEST_F(Canvas, NewBoardSizeDiscardsCellState)
 {
     c.SetCellColor(2, 2, Blue);

@@ -85,3 +85,21 @@ TEST(TessellonProperties, EveryKeyInWritingOrder)
     EXPECT_EQ(u.size(), t.size());
     EXPECT_TRUE(u.CellVisible(1, 1));
 }
+
+TEST(TessellonProperties, BadStoredValueIsAnError)
+{
+    PropertyBag bag;
+    bag.WriteProperty("MousePointer", QVariant::fromValue<short>(42), QVariant::fromValue<short>(0));
+    Tessellon t;
+    try {
+        t.ReadProperties(bag);
+        FAIL() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), 380);
+    }
+    PropertyBag tiny;
+    tiny.WriteProperty("BoardWidth", QVariant::fromValue<short>(1), QVariant::fromValue<short>(5));
+    Tessellon u;
+    EXPECT_THROW(u.ReadProperties(tiny), RuntimeError);
+    EXPECT_EQ(u.BoardWidth(), 5);
+}
