@@ -156,12 +156,12 @@ void HexCanvas::PaintCellPicture(QPainter& p, int16_t X, int16_t Y, const CellSt
     QSize pictureSize = device.size();
     if (!stretch_ && masked)
         pictureSize = (cell.picture.deviceIndependentSize() * dpr_).toSize();
-    const QImage ready =
+    const PictureCache::Ready ready =
         (masked && cell.picture.size() != cell.mask.size() && !stretch_)
-            ? QImage()
+            ? PictureCache::Ready{}
             : cache_->Prepared(cell.picture, masked ? cell.mask : QImage(), device.size(), dpr_);
-    if (!ready.isNull()) {
-        p.drawImage(at, ready);
+    if (!ready.Image.isNull()) {
+        p.drawImage(QPointF((device.x() + ready.Offset.x()) / dpr_, (device.y() + ready.Offset.y()) / dpr_), ready.Image);
     } else {
         // General case: AND the mask in, then OR the picture, at the same top-left corner.
         auto fit = [&](const QImage& img, QSize size) {
@@ -189,15 +189,12 @@ void HexCanvas::ClearRect(const QRectF& twips)
     if (device.isEmpty())
         return;
     QPainter p(&image_);
-    p.setTransform(QTransform::fromScale(1.0 / dpr_, 1.0 / dpr_));
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    if (HasPicture() && back_.size() == image_.size()) {
-        QImage src = back_;
-        src.setDevicePixelRatio(1.0);
-        p.drawImage(device.topLeft(), src, device);
-    } else {
-        p.fillRect(device, Resolve(backColor_));
-    }
+    const QRectF target(device.x() / dpr_, device.y() / dpr_, device.width() / dpr_, device.height() / dpr_);
+    if (HasPicture() && back_.size() == image_.size())
+        p.drawImage(target, back_, QRectF(device));
+    else
+        p.fillRect(target, Resolve(backColor_));
 }
 
 void HexCanvas::ClearCell(int16_t X, int16_t Y)

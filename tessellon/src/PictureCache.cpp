@@ -1,5 +1,7 @@
 #include "PictureCache.h"
 
+#include <algorithm>
+
 namespace tessellon {
 
 namespace {
@@ -10,6 +12,25 @@ QImage Scaled(const QImage& img, QSize deviceSize)
     if (img.size() == deviceSize)
         return img;
     return img.scaled(deviceSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+// The smallest rectangle holding every pixel that is not fully transparent (at least 1 x 1).
+QRect OpaqueBounds(const QImage& img)
+{
+    int left = img.width(), right = -1, top = img.height(), bottom = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return QRect(0, 0, 1, 1);
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 } // namespace
 
@@ -44,7 +65,7 @@ bool PictureCache::Clean(const QImage& picture, const QImage& mask)
     return clean;
 }
 
-QImage PictureCache::Prepared(const QImage& picture, const QImage& mask, QSize deviceSize, qreal dpr)
+PictureCache::Ready PictureCache::Prepared(const QImage& picture, const QImage& mask, QSize deviceSize, qreal dpr)
 {
     const Key key{picture.cacheKey(), mask.isNull() ? 0 : mask.cacheKey(), deviceSize.width(),
                   deviceSize.height()};
@@ -53,6 +74,7 @@ QImage PictureCache::Prepared(const QImage& picture, const QImage& mask, QSize d
         return *it;
     if (!mask.isNull() && !Clean(picture, mask))
         return {};
+    Ready ready;
 
     QImage source;
     if (mask.isNull()) {
@@ -69,12 +91,18 @@ QImage PictureCache::Prepared(const QImage& picture, const QImage& mask, QSize d
                 out[x] = (ml[x] & 0xFFFFFF) ? 0u : (pl[x] | 0xFF000000u);
         }
     }
-    QImage result = Scaled(source, deviceSize);
+    QImage result = Scaled(source, deviceSize).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Blending fully transparent margins costs as much as drawing them: crop them away.
+    const QRect used = OpaqueBounds(result);
+    if (used != result.rect())
+        result = result.copy(used);
     result.setDevicePixelRatio(dpr);
+    ready.Image = result;
+    ready.Offset = used.topLeft();
     if (prepared_.size() >= kMaxEntries)
         prepared_.clear();
-    prepared_.insert(key, result);
-    return result;
+    prepared_.insert(key, ready);
+    return ready;
 }
 
 } // namespace tessellon

@@ -7,15 +7,21 @@
 
 #include <QHash>
 #include <QImage>
+#include <QPoint>
 #include <QSize>
 
 namespace tessellon {
 
 class PictureCache {
 public:
-    // The picture to draw at `deviceSize` with SourceOver (device pixel ratio set to `dpr`), or
-    // a null image when the pair needs the raster operations (RasterFallback).
-    QImage Prepared(const QImage& picture, const QImage& mask, QSize deviceSize, qreal dpr);
+    // The picture to draw at `deviceSize` with SourceOver, cropped to its non-transparent part:
+    // draw `Image` (device pixel ratio `dpr`) `Offset` device pixels from the top-left corner.
+    // A null Image when the pair needs the raster operations.
+    struct Ready {
+        QImage Image;
+        QPoint Offset;
+    };
+    Ready Prepared(const QImage& picture, const QImage& mask, QSize deviceSize, qreal dpr);
 
     void Clear() { prepared_.clear(); clean_.clear(); }
 
@@ -30,7 +36,7 @@ private:
 
     bool Clean(const QImage& picture, const QImage& mask);
 
-    QHash<Key, QImage> prepared_;
+    QHash<Key, Ready> prepared_;
     QHash<QPair<qint64, qint64>, bool> clean_;
 };
 

@@ -256,4 +256,10 @@ TEST_F(Canvas, HighDensitySurface)
     EXPECT_EQ(c.Image().size(), QSize(322, 208));
     EXPECT_EQ(CentrePixel(2, 2), Blue);
     EXPECT_EQ(NearEdgePixel(2, 2), Blue);
+    c.SetPicture(Solid({20, 20}, QColor(0, 200, 0)));
+    c.SetCellColor(2, 3, Red);
+    c.SetCellColor(2, 3, tsClear);
+    EXPECT_EQ(CentrePixel(2, 3), RGB(0, 200, 0));
+    EXPECT_EQ(NearEdgePixel(2, 3), RGB(0, 200, 0));
+    EXPECT_EQ(CentrePixel(2, 2), Blue);
 }
