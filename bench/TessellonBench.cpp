@@ -1,5 +1,7 @@
-// The board control's drawing and hit test on a large board: 40 x 40 cells, each with a colour
-// and a masked picture, at the cell width of a 58-pixel city picture zoomed to 200 %.
+// The board control's drawing and hit test on a large board: 40 x 40 (40 columns of 40 half-rows,
+// 800 cells, a 3509 x 2038 pixel surface), each cell with a colour and a masked picture, at the
+// cell width of a 58-pixel city picture zoomed to 200 %. The redraw is also measured with twice
+// as many half-rows (1,600 cells).
 #include <tessellon/HexCanvas.h>
 
 #include <QGuiApplication>
@@ -32,16 +34,16 @@ struct LargeBoard {
     HexCanvas canvas{15};
     std::pair<QImage, QImage> figures[3] = {Figure(Qt::red), Figure(Qt::yellow), Figure(Qt::cyan)};
 
-    LargeBoard()
+    explicit LargeBoard(int16_t halfRows)
     {
         canvas.SetBoardWidth(40);
-        canvas.SetBoardHeight(40);
+        canvas.SetBoardHeight(halfRows);
         canvas.SetCellWidth(float(kPicture * 15));
         canvas.FitSurfaceToBoard();
         QImage back(800, 500, QImage::Format_RGB32);
         back.fill(QColor(40, 90, 160));
         canvas.SetPicture(back);
-        for (int16_t Y = 1; Y <= 40; ++Y)
+        for (int16_t Y = 1; Y <= halfRows; ++Y)
             for (int16_t X = 1; X <= canvas.Geometry().RowWidth(Y); ++X) {
                 const auto& f = figures[(X + Y) % 3];
                 canvas.SetCellColor(X, Y, RGB(40 + X * 5, 120, 40 + Y * 5));
@@ -52,21 +54,25 @@ struct LargeBoard {
     }
 };
 
-LargeBoard& Board()
+LargeBoard& Board(int16_t halfRows = 40)
 {
-    static LargeBoard board;
-    return board;
+    static LargeBoard board40(40);
+    if (halfRows == 40)
+        return board40;
+    static LargeBoard board80(80);
+    return board80;
 }
 } // namespace
 
 static void BM_RedrawBoard(benchmark::State& state)
 {
-    HexCanvas& c = Board().canvas;
+    const auto halfRows = int16_t(state.range(0));
+    HexCanvas& c = Board(halfRows).canvas;
     for (auto _ : state)
         c.RedrawBoard();
-    state.counters["cells"] = 40 * 20;
+    state.counters["cells"] = 20 * halfRows;
 }
-BENCHMARK(BM_RedrawBoard)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RedrawBoard)->Arg(40)->Arg(80)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 static void BM_DrawCell(benchmark::State& state)
 {
