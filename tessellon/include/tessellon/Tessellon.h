@@ -142,6 +142,9 @@ public:
     }
 
     // ---- Beyond the control's interface.
+    // Free text the host keeps with the control (not drawn, not stored by WriteProperties).
+    QString Tag() const { return tag_; }
+    void SetTag(const QString& tag) { tag_ = tag; }
     int16_t PixelTwips() const { return Geometry().PixelTwips(); }
     const HexGeometry& Geometry() const { return canvas_.Geometry(); }
     const HexCanvas& Canvas() const { return canvas_; }
@@ -241,6 +244,7 @@ private:
     std::vector<LineRecord> lineRecords_;
     CircleShape circle_;
     CircleRecord circleRecord_;
+    QString tag_;
     int16_t mousePointer_ = 0;
     QImage mouseIcon_;
     Cell pressedCell_{-1, -1};
