@@ -43,7 +43,11 @@ Cell Tessellon::CellUnder(QPointF pos) const
 
 bool Tessellon::Qualifies(Cell c) const
 {
-    return OnBoard(c.X, c.Y) && CellVisible(c.X, c.Y);
+    try {
+        return OnBoard(c.X, c.Y) && CellVisible(c.X, c.Y);
+    } catch (const RuntimeError&) {
+        return false;
+    }
 }
 
 void Tessellon::mousePressEvent(QMouseEvent* e)

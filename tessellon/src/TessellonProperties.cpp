@@ -7,7 +7,46 @@ namespace {
 const QVariant kNoPicture = QVariant::fromValue(QImage());
 QVariant I16(int16_t v) { return QVariant::fromValue<short>(v); }
 QVariant I32(int32_t v) { return QVariant::fromValue<qint32>(v); }
+template <class F>
+void Quietly(F f)
+{
+    try {
+        f();
+    } catch (const RuntimeError&) {
+        // A form editor offers any number; the control keeps its value.
+    }
+}
+
+bool Fits16(int v) { return v >= INT16_MIN && v <= INT16_MAX; }
 } // namespace
+
+void Tessellon::PropertyBoardWidth(int v)
+{
+    if (Fits16(v))
+        Quietly([&] { SetBoardWidth(int16_t(v)); });
+}
+
+void Tessellon::PropertyBoardHeight(int v)
+{
+    if (Fits16(v))
+        Quietly([&] { SetBoardHeight(int16_t(v)); });
+}
+
+void Tessellon::PropertyOrientation(int v)
+{
+    Quietly([&] { SetOrientation(v); });
+}
+
+void Tessellon::PropertyCellWidth(float v)
+{
+    Quietly([&] { SetCellWidth(v); });
+}
+
+void Tessellon::PropertyMousePointer(int v)
+{
+    if (Fits16(v))
+        Quietly([&] { SetMousePointer(int16_t(v)); });
+}
 
 void Tessellon::InitProperties()
 {

@@ -22,4 +22,8 @@ TEST(TessellonDesignerPlugin, CreatesTheControl)
     EXPECT_EQ(w->property("BoardWidth").toInt(), 5);
     w->setProperty("BoardWidth", 7);
     EXPECT_EQ(w->property("BoardWidth").toInt(), 7);
+    w->setProperty("BoardWidth", 1);   // refused quietly: an editor must not fail
+    EXPECT_EQ(w->property("BoardWidth").toInt(), 7);
+    w->setProperty("CellWidth", 10.0f);
+    EXPECT_FLOAT_EQ(w->property("CellWidth").toFloat(), 600.0f);
 }

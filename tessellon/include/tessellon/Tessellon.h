@@ -25,17 +25,18 @@ namespace tessellon {
 
 class TESSELLON_EXPORT Tessellon : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(short BoardWidth READ BoardWidth WRITE SetBoardWidth)
-    Q_PROPERTY(short BoardHeight READ BoardHeight WRITE SetBoardHeight)
-    Q_PROPERTY(int Orientation READ Orientation WRITE SetOrientation)
+    // For form editors: values that the setters refuse are ignored here instead of thrown.
+    Q_PROPERTY(int BoardWidth READ BoardWidth WRITE PropertyBoardWidth)
+    Q_PROPERTY(int BoardHeight READ BoardHeight WRITE PropertyBoardHeight)
+    Q_PROPERTY(int Orientation READ Orientation WRITE PropertyOrientation)
     Q_PROPERTY(int FirstCell READ FirstCell WRITE SetFirstCell)
-    Q_PROPERTY(float CellWidth READ CellWidth WRITE SetCellWidth)
+    Q_PROPERTY(float CellWidth READ CellWidth WRITE PropertyCellWidth)
     Q_PROPERTY(int BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(int BackColor READ BackColor WRITE SetBackColor)
     Q_PROPERTY(int ForeColor READ ForeColor WRITE SetForeColor)
     Q_PROPERTY(int BorderColor READ BorderColor WRITE SetBorderColor)
     Q_PROPERTY(bool StretchCellPics READ StretchCellPics WRITE SetStretchCellPics)
-    Q_PROPERTY(short MousePointer READ MousePointer WRITE SetMousePointer)
+    Q_PROPERTY(int MousePointer READ MousePointer WRITE PropertyMousePointer)
 
 public:
     // A new control with the defaults of a freshly placed one: a 5 x 5 tsLeftRight board,
@@ -223,6 +224,11 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    void PropertyBoardWidth(int v);
+    void PropertyBoardHeight(int v);
+    void PropertyOrientation(int v);
+    void PropertyCellWidth(float v);
+    void PropertyMousePointer(int v);
     void SetOwnSize(std::optional<double> widthTwips, std::optional<double> heightTwips);
     void SyncSurface();
     void RedrawBoard();
