@@ -1,14 +1,56 @@
+#include "flow/CommandLine.h"
+#include "flow/MainFlow.h"
+#include "flow/frmMain.h"
+#include "game/MutuMod.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace {
+QStringList RawArguments(int argc, char* argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // Help and version need no display.
+    const CommandLine early = CommandLine::Parse(RawArguments(argc, argv));
+    if (early.Help || early.Version) {
+        const QString text = early.Help ? CommandLine::Usage(QStringLiteral("mutuara"))
+                                        : QStringLiteral("mutuara " MUTUARA_VERSION "\n");
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mutuara"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Mutuara"));
     QApplication::setApplicationVersion(QStringLiteral(MUTUARA_VERSION));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Mutuara: Vellorum (Version 1)"));
-    window.resize(1024, 720);
+    // Qt has taken its own options out of the arguments by now.
+    const CommandLine line = CommandLine::Parse(QApplication::arguments().mid(1));
+    if (!line.Error.isEmpty()) {
+        std::fprintf(stderr, "mutuara: %s\n%s", qPrintable(line.Error),
+                     qPrintable(CommandLine::Usage(QStringLiteral("mutuara"))));
+        return 2;
+    }
+
+    MutuMod mod;
+    QString folder = line.MapFolder.isEmpty()
+                         ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                         : QDir(line.MapFolder).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    mod.Flow.MapFolder = folder;
+
+    MainFlow flow(mod);
+    frmMain window(mod, flow, line);
     window.show();
     return app.exec();
 }

@@ -1,11 +1,27 @@
 #include "board/CTransportation.h"
 
+std::optional<CTransportation::Routes> CTransportation::GetPath(const QString& loc1,
+                                                                const QString& loc2) const
+{
+    return graph_.Routes(loc1, loc2);
+}
+
+bool CTransportation::IsConnected(const QString& loc1, const QString& loc2) const
+{
+    return graph_.Joined(loc1, loc2);
+}
+
 void CTransportation::Add(const QString& loc1, const QString& loc2, int16_t player)
 {
     links_.append({loc1, loc2, player});
+    graph_.Add(loc1, loc2, player);
 }
 
-void CTransportation::Clear() { links_.clear(); }
+void CTransportation::Clear()
+{
+    links_.clear();
+    graph_.Clear();
+}
 
 int16_t CTransportation::LinkExists(const QString& loc1, const QString& loc2) const
 {

@@ -1,10 +1,14 @@
 #pragma once
 
-// The transport network: the list of links players have built between neighbouring cells.
+// The transport network: the list of links players have built between neighbouring cells, and
+// the routes that join two locations through them.
+
+#include "board/RouteGraph.h"
 
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class CTransportation {
 public:
@@ -14,6 +18,19 @@ public:
         int16_t Player = 0;
         bool operator==(const Link&) const = default;
     };
+
+    // One route: the owners of its lines, distinct owners in order of first use, then zeros up to
+    // the route's length.
+    using Route = TransportRoute;
+    using Routes = TransportRoutes;
+
+    // Every simple route between the two locations, each as its owner list, in the order a
+    // depth-first walk over the links in the order they were added finds them. Nothing (not
+    // joined) when no route exists or there are no links. One trailing "*" on either location is
+    // ignored. Equal locations give one one-line route per link touching the location.
+    std::optional<Routes> GetPath(const QString& loc1, const QString& loc2) const;
+    // Whether GetPath(loc1, loc2) gives routes, without listing them.
+    bool IsConnected(const QString& loc1, const QString& loc2) const;
 
     // Appends a link; duplicates are not checked (builders ask LinkExists first).
     void Add(const QString& loc1, const QString& loc2, int16_t player);
@@ -31,4 +48,5 @@ public:
 
 private:
     QList<Link> links_;
+    RouteGraph graph_;
 };

@@ -21,6 +21,10 @@ struct FlowState {
     QList<int16_t> Voters;
     int16_t VotesNeeded = 0;
     std::array<bool, 4> TutorialShown{};
+    // "&Show Tutorial Cards": lives for the run, checked at start.
+    bool ShowTutorialCards = true;
+    // The game type whose lines the tutorial cards carry (set when a game is initialised).
+    int16_t TutorialLinesType = 0;
     QString MapFolder;
     QString MapName;
     QString GameFileName;

@@ -2,7 +2,38 @@
 
 // How the core asks the players: every question and notice of the rules goes through this
 // interface. The Qt implementation shows the game's windows; a scripted one answers in tests.
+
+#include <QString>
+
+struct TutorialCard;
+
+// The message box's flag values and result codes (the stock box's convention).
+namespace msg {
+enum Buttons : int {
+    OKOnly = 0,
+    OKCancel = 1,
+    AbortRetryIgnore = 2,
+    YesNoCancel = 3,
+    YesNo = 4,
+    RetryCancel = 5,
+};
+enum Icons : int { Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+enum DefaultButtons : int { DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512 };
+enum Result { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+} // namespace msg
+
 class Table {
 public:
     virtual ~Table() = default;
+
+    // A question: returns the result code of the button pressed. A title of "App.Title" stands
+    // for the application's title.
+    virtual int AskMessage(const QString& prompt, int buttons, const QString& title) = 0;
+    // A notice: every tab of the prompt becomes five spaces, the answer is dropped.
+    virtual void ShowMessage(const QString& prompt, int buttons, const QString& title);
+
+    // Shows one tutorial card modally with the "do not show" box ticked in advance when asked;
+    // returns whether the box was ticked when the card was closed.
+    virtual bool ShowTutorialCard(const QString& title, const TutorialCard& card,
+                                  bool boxTicked) = 0;
 };

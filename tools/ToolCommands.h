@@ -6,4 +6,5 @@
 #include <QStringList>
 
 int RunMapCheck(const QStringList& args);
+int RunRoutes(const QStringList& args);
 int RunSaveDump(const QStringList& args);

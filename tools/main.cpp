@@ -15,6 +15,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"map-check", "map-check FILE          validate a map data file", RunMapCheck, false},
+    {"routes", "routes LINKS FROM TO    list the routes joining two locations", RunRoutes, false},
     {"save-dump", "save-dump FILE          print a saved game as JSON", RunSaveDump, false},
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+// A table that answers from a script: for tests and headless games. Every question and notice
+// is recorded; a question without a scripted answer, or with an answer its box does not offer,
+// is an error of the script.
+
+#include "flow/Table.h"
+
+#include <QList>
+#include <QString>
+#include <deque>
+
+class ScriptedTable : public Table {
+public:
+    struct Message {
+        QString prompt;
+        int buttons = 0;
+        QString title; // "App.Title" already resolved
+        bool notice = false;
+        int answer = 0;
+    };
+    struct Card {
+        QString title;
+        int number = 0;
+        bool boxTicked = false; // as shown
+    };
+
+    // Queues the result code of the next question.
+    void AnswerMessage(int code) { answers_.push_back(code); }
+    // Queues the state of the "do not show" box when the next card closes; without one the
+    // box is closed as it was shown.
+    void AnswerCard(bool boxTicked) { cardAnswers_.push_back(boxTicked); }
+    bool Exhausted() const { return answers_.empty() && cardAnswers_.empty(); }
+
+    int AskMessage(const QString& prompt, int buttons, const QString& title) override;
+    void ShowMessage(const QString& prompt, int buttons, const QString& title) override;
+    bool ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked) override;
+
+    QList<Message> messages;
+    QList<Card> cards;
+
+private:
+    std::deque<int> answers_;
+    std::deque<bool> cardAnswers_;
+};

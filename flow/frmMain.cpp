@@ -1,0 +1,535 @@
+#include "flow/frmMain.h"
+
+#include "flow/MainFlow.h"
+#include "flow/TutorialCards.h"
+#include "flow/frmAbout.h"
+#include "flow/frmEvents.h"
+#include "game/MutuMod.h"
+#include "ui/ArtIcons.h"
+#include "ui/QtTable.h"
+#include "ui/Stacking.h"
+#include "ui/frmMoney.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwips = 15; // per pixel
+const QColor kBoardBack(128, 128, 128); // dark grey, palette colour 8
+
+struct ToolbarButton {
+    const char* key;
+    const char* tooltip;
+    const char* themeIcon; // "" for our own only
+    const char* art;
+    bool separatorBefore;
+};
+const ToolbarButton kButtons[] = {
+    {"New Game", "New Game", "document-new", "toolbar/document-new", false},
+    {"Load Game", "Load Game", "document-open", "toolbar/document-open", false},
+    {"Save Game", "Save Game", "document-save", "toolbar/document-save", false},
+    {"Zoom In", "Zoom In", "zoom-in", "toolbar/zoom-in", true},
+    {"Zoom Out", "Zoom Out", "zoom-out", "toolbar/zoom-out", false},
+    {"Fit To Window", "Fit To Window", "zoom-fit-best", "toolbar/zoom-fit-best", false},
+    {"Score", "View Scores", "", "toolbar/score", true},
+    {"Produce Resources", "Set Resource Production", "", "toolbar/produce", true},
+    {"Transportation", "Build Transportation", "", "toolbar/transportation", false},
+    {"Educate", "Educate a City", "", "toolbar/educate", false},
+    {"Barter", "Trade Resources", "", "toolbar/barter", false},
+    {"Finance", "Manage Finances", "", "toolbar/finance", false},
+    {"End Phase", "End Step", "", "toolbar/end-phase", true},
+};
+
+QString AppVersionText()
+{
+    const QString version = QStringLiteral(MUTUARA_VERSION);
+    return MainFlow::VersionText(version.section('.', 0, 0).toInt(),
+                                 version.section('.', 1, 1).toInt());
+}
+
+// Text that stays readable on a player's colour.
+QColor TextOn(const QColor& back)
+{
+    const double luma = 0.299 * back.red() + 0.587 * back.green() + 0.114 * back.blue();
+    return luma > 140 ? Qt::black : Qt::white;
+}
+
+} // namespace
+
+frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, QWidget* parent)
+    : QMainWindow(parent), mod_(mod), flow_(flow), commandLine_(commandLine),
+      table_(std::make_unique<QtTable>(this))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Mutuara: Vellorum (%1)").arg(AppVersionText()));
+    setWindowIcon(ArtIcon(QStringLiteral("mutuara")));
+    mod_.SetAsk(table_.get());
+
+    BuildMenus();
+    BuildToolbar();
+    BuildBoardArea();
+
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setContentsMargins(4, 0, 4, 0);
+    statusBar()->addWidget(lblStatus, 1);
+    statusBar()->setSizeGripEnabled(true);
+
+    about_ = new frmAbout(this);
+    about_->SetVersion(AppVersionText());
+    events_ = new frmEvents(this);
+    money_ = new frmMoney(this);
+    tmrMoneyHide = new QTimer(this);
+    tmrMoneyHide->setInterval(1);
+    tmrMoneyHide->setSingleShot(true);
+    connect(tmrMoneyHide, &QTimer::timeout, this, [this] { mnuVMoney->trigger(); });
+    connect(money_, &frmMoney::CloseRefused, tmrMoneyHide, qOverload<>(&QTimer::start));
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] { flow_.KeyPress(27); });
+
+    HookFlow();
+    resize(1024, 720);
+    flow_.SetStep(-1);
+    flow_.SetStatus(1);
+    ApplyCommands();
+}
+
+frmMain::~frmMain()
+{
+    if (mod_.Ask() == table_.get())
+        mod_.SetAsk(nullptr);
+    flow_.Hooks() = FlowHooks{};
+}
+
+void frmMain::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    auto command = [this](QAction* a, const QString& key) {
+        connect(a, &QAction::triggered, this, [this, key] { flow_.RunCommand(key); });
+    };
+
+    mnuGame = bar->addMenu(QStringLiteral("&Game"));
+    mnuGNew = mnuGame->addAction(ThemeIcon("document-new", "toolbar/document-new"),
+                                 QStringLiteral("&New"));
+    mnuGNew->setShortcut(Qt::Key_F2);
+    command(mnuGNew, QStringLiteral("New Game"));
+    mnuGLoad = mnuGame->addAction(ThemeIcon("document-open", "toolbar/document-open"),
+                                  QStringLiteral("&Load"));
+    mnuGLoad->setShortcut(Qt::Key_F3);
+    command(mnuGLoad, QStringLiteral("Load Game"));
+    mnuGSave = mnuGame->addAction(ThemeIcon("document-save", "toolbar/document-save"),
+                                  QStringLiteral("&Save"));
+    mnuGSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    command(mnuGSave, QStringLiteral("Save Game"));
+    mnuGSaveAs = mnuGame->addAction(QStringLiteral("Save &As..."));
+    mnuGSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    command(mnuGSaveAs, QStringLiteral("Save As"));
+    mnuGSaveMap = mnuGame->addAction(QStringLiteral("Save &Map As..."));
+    mnuGSaveMap->setEnabled(false);
+    command(mnuGSaveMap, QStringLiteral("Save Map As"));
+    mnuGame->addSeparator();
+    mnuGPrint = mnuGame->addAction(QStringLiteral("&Print Scores"));
+    command(mnuGPrint, QStringLiteral("Print Scores"));
+    mnuGame->addSeparator();
+    mnuGExit = mnuGame->addAction(QStringLiteral("E&xit"));
+    mnuGExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuGExit, &QAction::triggered, this, &QWidget::close);
+
+    mnuView = bar->addMenu(QStringLiteral("&View"));
+    mnuVToolbar = mnuView->addAction(QStringLiteral("&Toolbar"));
+    mnuVToolbar->setCheckable(true);
+    mnuVToolbar->setChecked(true);
+    connect(mnuVToolbar, &QAction::toggled, this, [this](bool on) {
+        tbToolbar->setVisible(on);
+        CallHook(flow_.Hooks().LayoutMainWindow);
+    });
+    mnuVLegend = mnuView->addAction(QStringLiteral("&Legend"));
+    command(mnuVLegend, QStringLiteral("Legend"));
+    mnuVRight = mnuView->addAction(QStringLiteral("Terrain && City Panel"));
+    mnuVRight->setCheckable(true);
+    mnuVRight->setChecked(true);
+    connect(mnuVRight, &QAction::toggled, this, [this](bool on) {
+        pnlRight->setVisible(on);
+        CallHook(flow_.Hooks().LayoutMainWindow);
+    });
+    mnuVTerrainInfo = mnuView->addAction(QStringLiteral("Show Terrain &Info"));
+    command(mnuVTerrainInfo, QStringLiteral("Show Terrain Info"));
+    mnuVCityInfo = mnuView->addAction(QStringLiteral("Show &City Info"));
+    command(mnuVCityInfo, QStringLiteral("Show City Info"));
+    mnuView->addSeparator();
+    mnuVMoney = mnuView->addAction(QStringLiteral("&Money"));
+    mnuVMoney->setCheckable(true);
+    connect(mnuVMoney, &QAction::triggered, this, [this] { ToggleMoney(); });
+    mnuVEvents = mnuView->addAction(QStringLiteral("&Events"));
+    connect(mnuVEvents, &QAction::triggered, this, [this] { ExecModal(events_); });
+    mnuVScores = mnuView->addAction(QStringLiteral("&Scores"));
+    command(mnuVScores, QStringLiteral("Score"));
+
+    // The zoom commands are reached through the toolbar; the menu itself stays hidden.
+    mnuZoom = bar->addMenu(QStringLiteral("&Zoom"));
+    mnuZoom->menuAction()->setVisible(false);
+    mnuZIn = mnuZoom->addAction(QStringLiteral("Zoom &In"));
+    mnuZIn->setEnabled(false);
+    command(mnuZIn, QStringLiteral("Zoom In"));
+    mnuZOut = mnuZoom->addAction(QStringLiteral("Zoom &Out"));
+    command(mnuZOut, QStringLiteral("Zoom Out"));
+    mnuZoom->addSeparator();
+    for (int level : {2, 4, 8, 99}) {
+        const QString caption = level == 99 ? QStringLiteral("Fit to Window")
+                                            : QStringLiteral("%1%").arg(level * 25);
+        QAction* a = mnuZoom->addAction(caption);
+        a->setCheckable(true);
+        a->setChecked(level == 4);
+        a->setData(level);
+        command(a, QStringLiteral("Zoom %1").arg(level));
+        mnuZZoom[level] = a;
+    }
+
+    mnuAction = bar->addMenu(QStringLiteral("&Action"));
+    for (int m = 0; m < 4; ++m) {
+        QAction* a = mnuAction->addAction(QString::fromLatin1(vocab::ActionModes[m].Caption));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, m] {
+            flow_.mnuAMode(m);
+            ApplyCommands();
+        });
+        mnuAMode[m] = a;
+    }
+    mnuAFinanceSep = mnuAction->addSeparator();
+    mnuAFinance = mnuAction->addAction(QStringLiteral("&Finance..."));
+    command(mnuAFinance, QStringLiteral("Finance"));
+    mnuAction->addSeparator();
+    mnuAEnd = mnuAction->addAction(QStringLiteral("End &Generation"));
+    command(mnuAEnd, QStringLiteral("End Phase"));
+
+    mnuEndPhase = bar->addAction(QStringLiteral("End &Phase"));
+    command(mnuEndPhase, QStringLiteral("End Phase"));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHContents = mnuHelp->addAction(QStringLiteral("&Contents"));
+    mnuHContents->setShortcut(Qt::Key_F1);
+    mnuHContents->setEnabled(false);
+    mnuHShowCards = mnuHelp->addAction(QStringLiteral("&Show Tutorial Cards"));
+    mnuHShowCards->setCheckable(true);
+    mnuHShowCards->setChecked(mod_.Flow.ShowTutorialCards);
+    connect(mnuHShowCards, &QAction::toggled, this,
+            [this](bool on) { mod_.Flow.ShowTutorialCards = on; });
+    mnuHCard = mnuHelp->addMenu(QStringLiteral("&Tutorial Card"));
+    for (int card = 0; card < vocab::TutorialCardCount; ++card) {
+        QAction* a = mnuHCard->addAction(vocab::TutorialCardTitle(card));
+        connect(a, &QAction::triggered, this, [this, card] { ShowTutorialFromHelp(card); });
+        mnuHTutorial[card] = a;
+    }
+    mnuHelp->addSeparator();
+    mnuHAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    connect(mnuHAbout, &QAction::triggered, this, [this] { ExecModal(about_); });
+    connect(mnuHelp, &QMenu::aboutToShow, this,
+            [this] { mnuHShowCards->setChecked(mod_.Flow.ShowTutorialCards); });
+}
+
+void frmMain::BuildToolbar()
+{
+    tbToolbar = addToolBar(QStringLiteral("Toolbar"));
+    tbToolbar->setObjectName(QStringLiteral("tbToolbar"));
+    tbToolbar->setMovable(false);
+    tbToolbar->setFloatable(false);
+    tbToolbar->setIconSize(QSize(24, 24));
+    tbToolbar->toggleViewAction()->setEnabled(false);
+    for (const ToolbarButton& b : kButtons) {
+        if (b.separatorBefore)
+            tbToolbar->addSeparator();
+        const QString key = QString::fromLatin1(b.key);
+        const QIcon icon = *b.themeIcon ? ThemeIcon(b.themeIcon, b.art) : ArtIcon(b.art);
+        QAction* a = tbToolbar->addAction(icon, key);
+        a->setObjectName(key);
+        a->setData(key);
+        a->setToolTip(QString::fromLatin1(b.tooltip));
+        tbButton[key] = a;
+        connect(a, &QAction::triggered, this, [this, key] {
+            flow_.ToolbarClick(key);
+            ApplyCommands();
+            // Pressed exactly while fitting to the window, whatever the click did.
+            tbButton[QStringLiteral("Fit To Window")]->setChecked(mnuZZoom[99]->isChecked());
+        });
+    }
+    for (int m = 0; m < 4; ++m)
+        tbButton[QString::fromLatin1(vocab::ActionModes[m].ToolbarKey)]->setCheckable(true);
+    tbButton[QStringLiteral("Fit To Window")]->setCheckable(true);
+
+    // Making Money's turn indicator, then the generation at the far end.
+    tbToolbar->addSeparator();
+    pnlTurn = new QFrame(tbToolbar);
+    pnlTurn->setObjectName(QStringLiteral("pnlTurn"));
+    pnlTurn->setMinimumWidth(120);
+    pnlTurn->setCursor(Qt::PointingHandCursor);
+    pnlTurn->setToolTip(QStringLiteral("Click to pass the turn to the next player"));
+    auto* turnLayout = new QHBoxLayout(pnlTurn);
+    turnLayout->setContentsMargins(10, 2, 10, 2);
+    lblTurn = new QLabel(pnlTurn);
+    lblTurn->setObjectName(QStringLiteral("lblTurn"));
+    lblTurn->setAlignment(Qt::AlignCenter);
+    QFont bold = lblTurn->font();
+    bold.setBold(true);
+    lblTurn->setFont(bold);
+    turnLayout->addWidget(lblTurn);
+    pnlTurn->installEventFilter(this);
+    lblTurn->installEventFilter(this);
+    QAction* turnAction = tbToolbar->addWidget(pnlTurn);
+    turnAction->setObjectName(QStringLiteral("pnlTurnAction"));
+    tmrBlink = new QTimer(this);
+    tmrBlink->setInterval(250);
+    connect(tmrBlink, &QTimer::timeout, this, &frmMain::BlinkTick);
+
+    auto* spacer = new QWidget(tbToolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tbToolbar->addWidget(spacer);
+    lblGeneration = new QLabel(tbToolbar);
+    lblGeneration->setObjectName(QStringLiteral("lblGeneration"));
+    lblGeneration->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblGeneration->setContentsMargins(8, 0, 10, 0);
+    lblGeneration->setFont(bold);
+    lblGeneration->setStyleSheet(QStringLiteral("color: #1d4e89;"));
+    tbToolbar->addWidget(lblGeneration);
+}
+
+void frmMain::BuildBoardArea()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    auto* grid = new QGridLayout(central);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    // The board control goes into pnlBoard, which clips it and carries its scroll bars.
+    pnlBoard = new QFrame(central);
+    pnlBoard->setObjectName(QStringLiteral("pnlBoard"));
+    pnlBoard->setFrameShape(QFrame::NoFrame);
+    pnlBoard->setAutoFillBackground(true);
+    QPalette board = pnlBoard->palette();
+    board.setColor(QPalette::Window, kBoardBack);
+    pnlBoard->setPalette(board);
+    pnlBoard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(pnlBoard, 0, 0);
+
+    // The terrain and city panels live on the right.
+    pnlRight = new QFrame(central);
+    pnlRight->setObjectName(QStringLiteral("pnlRight"));
+    pnlRight->setFrameShape(QFrame::StyledPanel);
+    pnlRight->setFixedWidth(200);
+    auto* right = new QVBoxLayout(pnlRight);
+    right->setContentsMargins(0, 0, 0, 0);
+    pnlCity = new QFrame(pnlRight);
+    pnlCity->setObjectName(QStringLiteral("pnlCity"));
+    pnlCity->setMinimumHeight(300);
+    right->addWidget(pnlCity);
+    right->addStretch();
+    grid->addWidget(pnlRight, 0, 1, 2, 1);
+
+    // The strip of new cities waiting to be placed.
+    pnlDragCity = new QFrame(central);
+    pnlDragCity->setObjectName(QStringLiteral("pnlDragCity"));
+    pnlDragCity->setFrameShape(QFrame::StyledPanel);
+    pnlDragCity->setFixedHeight(64);
+    auto* strip = new QHBoxLayout(pnlDragCity);
+    strip->setContentsMargins(8, 4, 8, 4);
+    for (int k = 0; k < 6; ++k) {
+        picCity[k] = new QLabel(pnlDragCity);
+        picCity[k]->setObjectName(QStringLiteral("picCity%1").arg(k));
+        picCity[k]->setFixedSize(58, 50);
+        picCity[k]->hide();
+        strip->addWidget(picCity[k]);
+    }
+    strip->addStretch();
+    pnlDragCity->hide();
+    grid->addWidget(pnlDragCity, 1, 0);
+    setCentralWidget(central);
+}
+
+void frmMain::HookFlow()
+{
+    FlowHooks& h = flow_.Hooks();
+    h.CommandsChanged = [this] { ApplyCommands(); };
+    h.BlinkTurn = [this](int times) { StartBlink(times); };
+    h.ProcessEvents = [] { QApplication::processEvents(QEventLoop::WaitForMoreEvents); };
+    h.ReleaseSizeLimits = [this] { sizeSpec_.StopSizeLimits(this); };
+    h.UpdateMoneyWindow = [] {};
+}
+
+void frmMain::ApplyCommands()
+{
+    const MainCommands& c = flow_.Commands();
+    lblGeneration->setText(c.GenerationLabel);
+    lblStatus->setText(c.StatusText);
+
+    pnlDragCity->setVisible(c.DragPanelVisible);
+    for (int k = 0; k < 6; ++k)
+        picCity[k]->setVisible(c.CityIconVisible[k]);
+
+    tbButton[QStringLiteral("Load Game")]->setEnabled(c.LoadGameEnabled);
+    mnuGLoad->setEnabled(c.LoadGameEnabled);
+    for (QAction* a : {tbButton[QStringLiteral("Save Game")], mnuGSave, mnuGSaveAs})
+        a->setEnabled(c.SaveEnabled);
+    for (QAction* a : {tbButton[QStringLiteral("Score")], mnuGPrint, mnuVScores, mnuVMoney})
+        a->setEnabled(c.ScoresEnabled);
+    mnuVTerrainInfo->setEnabled(c.TerrainInfoEnabled);
+    mnuVCityInfo->setEnabled(c.CityInfoEnabled);
+    mnuVEvents->setEnabled(c.EventsEnabled);
+
+    mnuAction->menuAction()->setEnabled(c.ActionMenuEnabled);
+    for (int m = 0; m < 4; ++m) {
+        QAction* button = tbButton[QString::fromLatin1(vocab::ActionModes[m].ToolbarKey)];
+        button->setEnabled(c.ModeEnabled[m]);
+        button->setChecked(c.CheckedMode == m);
+        mnuAMode[m]->setEnabled(c.ModeEnabled[m]);
+        mnuAMode[m]->setChecked(c.CheckedMode == m);
+    }
+    QAction* finance = tbButton[QStringLiteral("Finance")];
+    finance->setVisible(c.FinanceVisible);
+    finance->setEnabled(c.FinanceEnabled);
+    mnuAFinance->setVisible(c.FinanceVisible);
+    mnuAFinance->setEnabled(c.FinanceEnabled);
+    mnuAFinanceSep->setVisible(c.FinanceVisible);
+
+    QAction* endPhase = tbButton[QStringLiteral("End Phase")];
+    endPhase->setEnabled(c.EndPhaseEnabled);
+    endPhase->setToolTip(c.EndPhaseTooltip);
+    mnuEndPhase->setVisible(c.EndPhaseMenuVisible);
+    mnuEndPhase->setEnabled(c.EndPhaseMenuEnabled);
+    mnuEndPhase->setText(c.EndPhaseMenuCaption);
+    mnuAEnd->setText(c.ActionEndCaption);
+
+    mnuVMoney->setVisible(c.MoneyMenuVisible);
+    mnuVMoney->setChecked(c.MoneyChecked);
+    if (!c.MoneyChecked && money_->isVisible())
+        money_->hide();
+    mnuHShowCards->setChecked(mod_.Flow.ShowTutorialCards);
+
+    tbToolbar->findChild<QAction*>(QStringLiteral("pnlTurnAction"))->setVisible(c.TurnVisible);
+    const QColor back = c.TurnColor >= 0 ? vocab::PlayerColor(c.TurnColor)
+                                         : palette().color(QPalette::Button);
+    pnlTurn->setStyleSheet(QStringLiteral("#pnlTurn { background: %1; border: 1px solid %2;"
+                                          " border-radius: 4px; } #lblTurn { color: %3; }")
+                               .arg(back.name(), back.darker(160).name(), TextOn(back).name()));
+    lblTurn->setText(c.TurnName);
+}
+
+void frmMain::StartBlink(int times)
+{
+    pnlTurn->raise();
+    tmrBlink->setProperty("tag", times);
+    tmrBlink->start();
+}
+
+void frmMain::BlinkTick()
+{
+    lblTurn->setVisible(!lblTurn->isVisible());
+    if (!lblTurn->isVisible())
+        return;
+    const int left = tmrBlink->property("tag").toInt() - 1;
+    tmrBlink->setProperty("tag", left);
+    if (left <= 0)
+        tmrBlink->stop();
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == pnlTurn || watched == lblTurn) &&
+        event->type() == QEvent::MouseButtonRelease) {
+        flow_.TurnIndicatorClick();
+        ApplyCommands();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::ToggleMoney()
+{
+    MainCommands& c = flow_.EditCommands();
+    c.MoneyChecked = !c.MoneyChecked;
+    if (c.MoneyChecked) {
+        CallHook(flow_.Hooks().UpdateMoneyWindow);
+        money_->show();
+        SetTopmost(money_, true);
+    } else {
+        money_->hide();
+    }
+    ApplyCommands();
+}
+
+void frmMain::ShowTutorialFromHelp(int card)
+{
+    ShowTutorialCard(mod_, vocab::TutorialCardTitle(card), card, true);
+    ApplyCommands();
+}
+
+int frmMain::ToolbarLineX() const
+{
+    // The separator line starts right of the turn panel when it shows, else after the buttons.
+    const QWidget* last = pnlTurn->isVisibleTo(tbToolbar)
+                              ? static_cast<const QWidget*>(pnlTurn)
+                              : tbToolbar->widgetForAction(tbButton.value(QStringLiteral("End Phase")));
+    return last ? last->mapTo(this, QPoint(last->width(), 0)).x() + 60 / kTwips : 0;
+}
+
+void frmMain::LimitSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int minHeight = statusBar()->sizeHint().height() + tbToolbar->sizeHint().height() +
+                          menuBar()->sizeHint().height() + frame.height() + pnlCity->y() +
+                          pnlCity->minimumHeight() + pnlDragCity->height();
+    const int minWidth = frame.width() + ToolbarLineX() + pnlRight->width();
+    sizeSpec_.SetMinHeight(this, minHeight * kTwips);
+    sizeSpec_.SetMinWidth(this, minWidth * kTwips);
+    if (!commandLine_.AnySize)
+        sizeSpec_.StartSizeLimits(this);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (sizeSpec_.IsSizeLimited(this))
+        sizeSpec_.ApplySizeLimits(this);
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        LimitSize();
+        QTimer::singleShot(0, this, [this] { FirstActivation(); });
+    }
+}
+
+void frmMain::FirstActivation()
+{
+    if (!commandLine_.GamePath.isEmpty()) {
+        mod_.Flow.GameFileName = commandLine_.GamePath;
+        flow_.RunCommand(QStringLiteral("Load Game File"));
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // The close box is "E&xit": it asks while a game runs.
+    if (closing_ || flow_.Exit()) {
+        closing_ = true;
+        event->accept();
+        money_->hide();
+        ShowFloats(false);
+        return;
+    }
+    event->ignore();
+}

@@ -1,0 +1,46 @@
+#include "tests/support/ModalHelper.h"
+#include "ui/Stacking.h"
+
+#include <QDialog>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(Stacking, ModalWindowsRiseAboveFloatingWindowsWhileOpen)
+{
+    QWidget main;
+    main.show();
+    QWidget floating(&main, Qt::Tool);
+    floating.setObjectName("Float");
+    floating.show();
+    SetTopmost(&floating, true);
+    ASSERT_TRUE(floating.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    QDialog dialog(&main);
+    bool onTopWhileOpen = false;
+    WhenModal([&](QWidget* w) {
+        onTopWhileOpen = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        static_cast<QDialog*>(w)->accept();
+    });
+    ExecModal(&dialog);
+    EXPECT_TRUE(onTopWhileOpen);
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // The floating windows are put back on top, where they were.
+    EXPECT_TRUE(floating.isVisible());
+    EXPECT_TRUE(floating.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(dialog.isEnabled());
+}
+
+TEST(Stacking, ShowFloatsHidesAndShowsOnlyFloatingWindows)
+{
+    QWidget floating(nullptr, Qt::Tool);
+    floating.setObjectName("Float");
+    QWidget other(nullptr, Qt::Tool);
+    other.show();
+    floating.show();
+    ShowFloats(false);
+    EXPECT_FALSE(floating.isVisible());
+    EXPECT_TRUE(other.isVisible());
+    ShowFloats(true);
+    EXPECT_TRUE(floating.isVisible());
+    EXPECT_TRUE(floating.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}

@@ -1,0 +1,44 @@
+#include "ui/QtTable.h"
+
+#include "flow/frmTutorial.h"
+#include "ui/frmMsgBox.h"
+
+QtTable::QtTable(QWidget* owner) : owner_(owner) {}
+
+QtTable::~QtTable()
+{
+    // Windows without an owner are ours to delete; owned ones go with their owner.
+    if (!owner_) {
+        delete msgBox_.data();
+        delete tutorial_.data();
+    }
+}
+
+frmMsgBox* QtTable::MsgBox()
+{
+    if (!msgBox_)
+        msgBox_ = new frmMsgBox(owner_);
+    return msgBox_;
+}
+
+frmTutorial* QtTable::Tutorial()
+{
+    if (!tutorial_)
+        tutorial_ = new frmTutorial(owner_);
+    return tutorial_;
+}
+
+int QtTable::AskMessage(const QString& prompt, int buttons, const QString& title)
+{
+    return MsgBox()->AskMessage(prompt, buttons, title);
+}
+
+void QtTable::ShowMessage(const QString& prompt, int buttons, const QString& title)
+{
+    MsgBox()->ShowMessage(prompt, buttons, title);
+}
+
+bool QtTable::ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked)
+{
+    return Tutorial()->ShowCard(title, card, boxTicked);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The table the players sit at: the core's questions shown in the game's own windows.
+
+#include "flow/Table.h"
+
+#include <QPointer>
+
+class QWidget;
+class frmMsgBox;
+class frmTutorial;
+
+class QtTable : public Table {
+public:
+    // owner: the main window, which the windows stay above.
+    explicit QtTable(QWidget* owner);
+    ~QtTable() override;
+
+    int AskMessage(const QString& prompt, int buttons, const QString& title) override;
+    void ShowMessage(const QString& prompt, int buttons, const QString& title) override;
+    bool ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked) override;
+
+    frmMsgBox* MsgBox();
+    frmTutorial* Tutorial();
+
+private:
+    QPointer<QWidget> owner_;
+    QPointer<frmMsgBox> msgBox_;
+    QPointer<frmTutorial> tutorial_;
+};

@@ -1,0 +1,48 @@
+#include "ui/Stacking.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWidget>
+
+bool IsFloatingWindow(const QWidget* window)
+{
+    return window && window->objectName() == QLatin1String("Float");
+}
+
+void SetTopmost(QWidget* window, bool onTop)
+{
+    if (!window)
+        return;
+    window->setEnabled(false);
+    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        const bool visible = window->isVisible();
+        const QRect geometry = window->geometry();
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+        if (visible) { // changing the flags hides a window: put it back where it was
+            window->setGeometry(geometry);
+            window->show();
+        }
+    }
+    if (!IsFloatingWindow(window) && !onTop)
+        ShowFloats(true);
+    window->setEnabled(true);
+}
+
+void ShowFloats(bool visible)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!IsFloatingWindow(w))
+            continue;
+        w->setVisible(visible);
+        if (visible)
+            SetTopmost(w, true);
+    }
+}
+
+int ExecModal(QDialog* dialog)
+{
+    SetTopmost(dialog, true);
+    const int result = dialog->exec();
+    SetTopmost(dialog, false);
+    return result;
+}

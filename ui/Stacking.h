@@ -1,0 +1,14 @@
+#pragma once
+
+// Floating city windows stay above everything; every modal window the game shows is lifted
+// above them while it is open and put back afterwards, so no dialog is ever hidden.
+
+class QDialog;
+class QWidget;
+
+// Floating city windows are the top-level widgets named "Float".
+bool IsFloatingWindow(const QWidget* window);
+void SetTopmost(QWidget* window, bool onTop);
+void ShowFloats(bool visible);
+// Shows a dialog modally under the stacking rule; returns its result.
+int ExecModal(QDialog* dialog);
