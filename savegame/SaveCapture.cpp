@@ -41,9 +41,11 @@ std::unique_ptr<CCity> MakeCity(const SavedCity& saved)
     for (qsizetype slot = 0; slot < std::min<qsizetype>(saved.Slots.size(), vocab::CitySlots); ++slot)
         city->SetSlotByte(int(slot), uint8_t((saved.Slots[slot].Harvests & 7) << 5
                                              | (saved.Slots[slot].ResourceType & 31)));
+    // The file lists each stock in pop order; pushing it back from the last entry restores the
+    // stack exactly, so a save and a load never reorder which unit is used first.
     for (int k = 0; k < vocab::ResourceCount; ++k)
-        for (int16_t cost : saved.Stocks[k])
-            city->AddRes(k, cost);
+        for (auto it = saved.Stocks[k].crbegin(); it != saved.Stocks[k].crend(); ++it)
+            city->AddRes(k, *it);
     return city;
 }
 

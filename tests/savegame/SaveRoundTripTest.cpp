@@ -43,13 +43,11 @@ TEST(SaveRoundTrip, GameSurvivesSaveAndLoad)
     EXPECT_EQ(window, kWindow);
 
     // Everything comes back, with the differences a load makes: the load is counted, the map
-    // is now "Saved", the event log has one blank entry more, and stock units pushed back in
-    // the order written, so the unit added last is now the one that cost 10.
+    // is now "Saved" and the event log has one blank entry more. Stocks keep their order.
     SavedGame expected = savegame::CaptureGame(*game);
     expected.LoadCount = 2;
     expected.MapName = "Saved";
     expected.EventLog.append(QString());
-    expected.Players[0]->Cities[0]->Stocks[0] = {10, 20, 30};
     const SavedGame actual = savegame::CaptureGame(*loaded);
     for (int seat = 0; seat < 6; ++seat)
         EXPECT_EQ(actual.Players[seat], expected.Players[seat]) << "seat " << seat + 1;
@@ -59,7 +57,7 @@ TEST(SaveRoundTrip, GameSurvivesSaveAndLoad)
     ASSERT_NE(loaded->Players(4), nullptr);
     EXPECT_EQ(loaded->Players(4)->Name(), "Casey");
     EXPECT_EQ(loaded->Cities(2, 3), nullptr);
-    EXPECT_EQ(loaded->Cities(1, 1)->PopRes(0), 10);
+    EXPECT_EQ(loaded->Cities(1, 1)->PopRes(0), 30);
     EXPECT_EQ(loaded->Board, game->Board); // depletions replayed on the fresh map
     EXPECT_EQ(loaded->Transport, game->Transport);
     EXPECT_EQ(loaded->Click, game->Click);
