@@ -1,0 +1,58 @@
+#include "ui/CellLabels.h"
+
+#include "game/MutuMod.h"
+#include "game/Vocabulary.h"
+
+#include <gtest/gtest.h>
+
+using namespace celllabels;
+
+TEST(CellLabels, IndexAndCellRoundTrip)
+{
+    for (int x : {1, 3})
+        for (int y : {1, 7})
+            for (int r = 0; r < 5; ++r) {
+                const LabelCell c = CellOf(IndexOf(x, y, r, 8), 8);
+                EXPECT_EQ(c.X, x);
+                EXPECT_EQ(c.Y, y);
+                EXPECT_EQ(c.Resource, r);
+            }
+    EXPECT_EQ(IndexOf(1, 1, 0, 8), 0);
+}
+
+TEST(CellLabels, PlacingStepCountsAndColours)
+{
+    MutuMod m;
+    m.Board.Reset(6, 6);
+    m.Board.SetSettings(0, 0, 0, 5, 300);
+    CBoard::Cell cell;
+    cell.Valid = cell.Visible = true;
+    cell.Terrain = uint8_t(1 << vocab::Farmland | 1 << vocab::Prairie);
+    cell.Minerals = 2; // two units of the first mineral
+    m.Board.SetCell(2, 3, cell);
+    const auto counts = Counts(m, 2, 3);
+    EXPECT_EQ(counts, (std::array<int, 5>{4, 4, 0, 4, 0}));
+    EXPECT_EQ(Counts(m, 1, 1), (std::array<int, 5>{}));
+
+    const LabelColors zero = ColorsFor(QStringLiteral("0"), 2);
+    EXPECT_TRUE(zero.ButtonFace);
+    for (int r = 0; r < 5; ++r) {
+        const LabelColors c = ColorsFor(QStringLiteral("4"), r);
+        EXPECT_FALSE(c.ButtonFace);
+        EXPECT_EQ(c.Back, QColor::fromRgb(vocab::Resources[size_t(r)].LabelBackground));
+        EXPECT_EQ(c.Text, c.Back == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black));
+    }
+}
+
+TEST(CellLabels, PanelOutlineIsAFlatToppedHexagonWithTwoWindows)
+{
+    const QPolygon hex = HexOutline(70, 60);
+    ASSERT_EQ(hex.size(), 7);
+    EXPECT_EQ(hex[0], QPoint(0, 30));
+    EXPECT_EQ(hex[1], QPoint(18, 0)); // CInt(30 / 1.7142857) = 18 (17.5 to even)
+    EXPECT_EQ(hex[3], QPoint(70, 30));
+    const auto windows = LabelWindows(70, 60, QSize(12, 12));
+    EXPECT_EQ(windows[0].top(), 30);
+    EXPECT_EQ(windows[0].left(), 19); // CLng(35 - 18 + 2)
+    EXPECT_EQ(windows[1].top(), 42);
+}
