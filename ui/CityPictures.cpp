@@ -23,8 +23,8 @@ QByteArray Coloured(const QByteArray& svg, const QColor& c)
     return out;
 }
 
-// The artwork drawn into a transparent image of the picture's device size, centred and kept in
-// proportion (up-down pictures are taller than the art).
+// The artwork drawn into a transparent image of the picture's device size, centred. Up-down
+// pictures are narrower and taller: the art fills their width and grows a little in height.
 QImage Render(const QByteArray& svg, int orientation, int scale)
 {
     QImage img(citypic::Width(orientation) * scale, citypic::Height(orientation) * scale,
@@ -33,7 +33,7 @@ QImage Render(const QByteArray& svg, int orientation, int scale)
     QSvgRenderer renderer(svg);
     const QSizeF art = renderer.viewBoxF().size();
     const double k = std::min(img.width() / art.width(), img.height() / art.height());
-    const QSizeF s = art * k;
+    const QSizeF s(art.width() * k, std::min(double(img.height()), art.height() * k * (orientation ? 1.16 : 1.0)));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     renderer.render(&p, QRectF((img.width() - s.width()) / 2, (img.height() - s.height()) / 2,

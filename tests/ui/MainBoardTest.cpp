@@ -252,3 +252,40 @@ TEST(MainBoard, LineEndHoverDrawsALightCyanStrokeOverAnAllowedSide)
     EXPECT_EQ(f.ts->MousePointer(), 12);
     EXPECT_TRUE(f.mod.Click.TempLinePopped);
 }
+
+// MUTUARA_SCREENSHOT_DIR=/tmp/shots writes every city picture on a board for a look by eye.
+TEST(MainBoard, CityPicturesSheet)
+{
+    const QString dir = qEnvironmentVariable("MUTUARA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "no screenshot folder";
+    for (int orientation : {0, 1}) {
+        BoardFixture f(orientation, 14, 14);
+        f.mod.GameType = vocab::Barter;
+        for (int level : {4, 8}) {
+            f.board->Zoom(level);
+            int seat = 1;
+            for (int color = 0; color < 6; ++color)
+                for (int skill = 0; skill < 3; ++skill) {
+                    const int x = orientation ? 2 + color * 2 : 1 + color;
+                    const int y = orientation ? 2 + skill * 2 : 2 + skill * 4;
+                    auto p = std::make_unique<CPlayer>();
+                    p->SetColor(int16_t(color));
+                    p->SetCityWealth(1, 1, int16_t(skill == 1 ? -5 : 12 * (skill + 1)));
+                    f.mod.SetPlayers(seat % 6 + 1, std::move(p));
+                    auto city = std::make_unique<CCity>();
+                    city->SetLocation(f.mod.CellName(x, y));
+                    f.mod.SetCities(seat % 6 + 1, 1, std::move(city));
+                    f.board->UpdateCityPic(x, y, seat % 6 + 1, skill);
+                    ++seat;
+                }
+            f.panel.resize(f.ts->size().boundedTo(QSize(1400, 1000)) + QSize(20, 20));
+            QCoreApplication::processEvents();
+            f.panel.grab().save(QStringLiteral("%1/pictures-%2-%3.png").arg(dir).arg(orientation).arg(level * 25));
+            for (int y = 1; y <= 14; ++y)
+                for (int x = 1; x <= 14; ++x)
+                    if (f.ts->OnBoard(int16_t(x), int16_t(y)))
+                        f.board->RemoveCityPicture(x, y);
+        }
+    }
+}
