@@ -1,0 +1,154 @@
+#include "board/MapFile.h"
+#include "flow/MainFlow.h"
+#include "flow/frmMain.h"
+#include "game/MutuMod.h"
+#include "game/Presentation.h"
+#include "game/Vocabulary.h"
+#include "ui/MainBoard.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <tessellon/Tessellon.h>
+
+namespace {
+
+// A map folder with one small map "Tiny": a 12 x 16 board on a 600-pixel picture.
+struct MapFolder {
+    QTemporaryDir dir;
+    MapFolder(int orientation = 0)
+    {
+        CBoard b;
+        b.Reset(12, 16);
+        b.SetSettings(1, orientation, 1, 5, 600);
+        CBoard::Cell cell;
+        cell.Valid = cell.Visible = true;
+        cell.Terrain = uint8_t(1 << vocab::Forest);
+        for (int x = 1; x <= 12; ++x)
+            for (int y = 1; y <= 16; ++y)
+                b.SetCell(x, y, cell);
+        EXPECT_TRUE(mapfile::WriteMapFile(b, dir.filePath("Tiny.txt")));
+        QImage picture(600, 420, QImage::Format_RGB32);
+        picture.fill(QColor(30, 110, 60));
+        EXPECT_TRUE(picture.save(dir.filePath("Tiny.bmp")));
+    }
+    QString Path() const { return dir.path() + "/"; }
+};
+
+struct MainFixture {
+    MutuMod mod;
+    MainFlow flow{mod};
+    std::unique_ptr<frmMain> w;
+
+    explicit MainFixture(const QString& folder)
+    {
+        mod.Flow.MapFolder = folder;
+        w = std::make_unique<frmMain>(mod, flow, CommandLine{});
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void Toolbar(const QString& key) { w->tbButton[key]->trigger(); }
+};
+
+} // namespace
+
+TEST(frmMainBoard, MapLoadsOntoTheBoardAtFullSize)
+{
+    MapFolder maps;
+    MainFixture f(maps.Path());
+    QString error;
+    ASSERT_TRUE(f.w->LoadBoardMap("Tiny", &error)) << error.toStdString();
+    EXPECT_EQ(f.mod.Flow.MapName, "Tiny");
+    EXPECT_EQ(f.w->tsBoard->BoardWidth(), 12);
+    EXPECT_NEAR(f.w->tsBoard->width(), 600, 1);
+    EXPECT_TRUE(f.w->mnuZZoom[4]->isChecked());
+    EXPECT_FALSE(f.w->mnuGSaveMap->isEnabled());
+
+    // A missing map leaves the board as it was.
+    EXPECT_FALSE(f.w->LoadBoardMap("Nowhere", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(f.mod.Flow.MapName, "Tiny");
+    EXPECT_EQ(f.w->tsBoard->BoardWidth(), 12);
+}
+
+TEST(frmMainBoard, ZoomButtonsStepAndEnable)
+{
+    MapFolder maps;
+    MainFixture f(maps.Path());
+    ASSERT_TRUE(f.w->LoadBoardMap("Tiny"));
+    QAction* in = f.w->tbButton["Zoom In"];
+    QAction* out = f.w->tbButton["Zoom Out"];
+    EXPECT_TRUE(in->isEnabled());
+    f.Toolbar("Zoom Out");
+    EXPECT_TRUE(f.w->mnuZZoom[2]->isChecked());
+    EXPECT_FALSE(out->isEnabled());
+    EXPECT_FALSE(f.w->mnuZOut->isEnabled());
+    EXPECT_NEAR(f.w->tsBoard->width(), 300, 1);
+    f.Toolbar("Zoom In");
+    f.Toolbar("Zoom In");
+    EXPECT_TRUE(f.w->mnuZZoom[8]->isChecked());
+    EXPECT_FALSE(in->isEnabled());
+    EXPECT_FALSE(f.w->mnuZIn->isEnabled());
+    EXPECT_NEAR(f.w->tsBoard->width(), 1200, 1);
+    EXPECT_TRUE(f.w->Board()->hsbScroll->isEnabled());
+
+    f.Toolbar("Fit To Window");
+    EXPECT_TRUE(f.w->tbButton["Fit To Window"]->isChecked());
+    EXPECT_TRUE(f.w->mnuZZoom[99]->isChecked());
+    EXPECT_FALSE(in->isEnabled());
+    EXPECT_FALSE(out->isEnabled());
+    EXPECT_FALSE(f.w->Board()->hsbScroll->isEnabled());
+    f.Toolbar("Fit To Window");
+    EXPECT_FALSE(f.w->tbButton["Fit To Window"]->isChecked());
+    EXPECT_TRUE(f.w->mnuZZoom[8]->isChecked());
+}
+
+TEST(frmMainBoard, HidingTheToolbarAndRightPanelGivesTheBoardTheRoom)
+{
+    MapFolder maps;
+    MainFixture f(maps.Path());
+    ASSERT_TRUE(f.w->LoadBoardMap("Tiny"));
+    const QSize before = f.w->pnlBoard->size();
+    f.w->mnuVRight->trigger();
+    f.w->mnuVToolbar->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_GT(f.w->pnlBoard->width(), before.width());
+    EXPECT_GT(f.w->pnlBoard->height(), before.height());
+    EXPECT_EQ(f.w->pnlBoard->y(), 0);
+    // The bars follow the panel.
+    MainBoard* b = f.w->Board();
+    EXPECT_EQ(b->vsbScroll->geometry().right(), f.w->pnlBoard->width() - 1);
+    EXPECT_EQ(b->hsbScroll->geometry().bottom(), f.w->pnlBoard->height() - 1);
+    EXPECT_EQ(b->picHide->geometry().topLeft(), QPoint(b->vsbScroll->x(), b->hsbScroll->y()));
+}
+
+TEST(frmMainBoard, CityPicturesFollowTheFlowsRedraws)
+{
+    MapFolder maps;
+    MainFixture f(maps.Path());
+    ASSERT_TRUE(f.w->LoadBoardMap("Tiny"));
+    auto p = std::make_unique<CPlayer>();
+    p->SetName("Ann");
+    p->SetColor(2);
+    f.mod.SetPlayers(1, std::move(p));
+    auto city = std::make_unique<CCity>();
+    city->SetLocation(f.mod.CellName(3, 4));
+    city->SetEducationLevel(vocab::Primitive);
+    f.mod.SetCities(1, 1, std::move(city));
+    f.mod.Generation = 1;
+    f.mod.Flow.GameInProgress = true;
+    f.flow.SetStep(0);
+    EXPECT_TRUE(f.w->tsBoard->CellPicture(3, 4).isNull());
+    f.flow.SetStep(1);
+    EXPECT_FALSE(f.w->tsBoard->CellPicture(3, 4).isNull());
+    // The rules reach the board through the presentation.
+    f.mod.View().RemoveCityPicture(3, 4);
+    EXPECT_TRUE(f.w->tsBoard->CellPicture(3, 4).isNull());
+    f.mod.View().SetCityIcon(1, vocab::Pioneer);
+    EXPECT_FALSE(f.w->picCity[0]->pixmap().isNull());
+}
