@@ -1,7 +1,8 @@
 // The main window's board: a zoom from 100 % to 200 % (re-fit, lines re-placed, the board
 // redrawn and painted) and one hover step over a city while a transportation line's end is
 // chosen, with 60 transport links drawn on the board. The board is MUTUARA_BENCH_MAP (a map
-// data file with its ".bmp" beside it) when set, else a 40 x 40 board with a 1,000-pixel picture.
+// data file with its ".bmp" beside it) when set, else the largest shipped map (USmap), else a
+// 40 x 40 board with a 1,000-pixel picture.
 #include "game/MutuMod.h"
 #include "game/Vocabulary.h"
 #include "ui/MainBoard.h"
@@ -24,7 +25,9 @@ struct Scene {
         panel.resize(1000, 700);
         board = std::make_unique<MainBoard>(mod, &panel);
         panel.show();
-        const QString map = qEnvironmentVariable("MUTUARA_BENCH_MAP");
+        QString map = qEnvironmentVariable("MUTUARA_BENCH_MAP");
+        if (map.isEmpty() && QFileInfo::exists(MUTUARA_SOURCE_DIR "/data/maps/USmap.txt"))
+            map = QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps/USmap.txt");
         QString error;
         if (map.isEmpty() ||
             !board->LoadMap(QFileInfo(map).path() + "/" + QFileInfo(map).completeBaseName() + ".bmp", map, &error)) {

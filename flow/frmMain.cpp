@@ -1,5 +1,6 @@
 #include "flow/frmMain.h"
 
+#include "board/MapCatalogue.h"
 #include "flow/MainFlow.h"
 #include "flow/TutorialCards.h"
 #include "flow/frmAbout.h"
@@ -105,9 +106,12 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     HookFlow();
     HookBoard();
     resize(1024, 720);
+    LoadStartMap();
     flow_.SetStep(-1);
     flow_.SetStatus(1);
     ApplyCommands();
+    if (!startError_.isEmpty())
+        lblStatus->setText(startError_);
 }
 
 frmMain::~frmMain()
@@ -408,6 +412,19 @@ void frmMain::ShowZoomEntries()
     tbButton[QStringLiteral("Zoom In")]->setEnabled(e.ZoomInEnabled);
     tbButton[QStringLiteral("Zoom Out")]->setEnabled(e.ZoomOutEnabled);
     tbButton[QStringLiteral("Fit To Window")]->setChecked(e.Fit);
+}
+
+void frmMain::LoadStartMap()
+{
+    // The first map of the catalogue, shown whole at 100 %.
+    if (!mod_.Flow.MapFolder.isEmpty()) {
+        if (const auto first = FirstCatalogueMap(mod_.Flow.MapFolder)) {
+            QString error;
+            if (!LoadBoardMap(first->Name, &error))
+                startError_ = error;
+        }
+    }
+    board_->Zoom(4);
 }
 
 bool frmMain::LoadBoardMap(const QString& name, QString* error)

@@ -101,6 +101,7 @@ private:
     void BuildToolbar();
     void BuildBoardArea();
     void HookBoard();
+    void LoadStartMap();
     void ShowZoomEntries();
     void HookFlow();
     void FirstActivation();
@@ -125,4 +126,5 @@ private:
     bool closing_ = false;
     Qt::WindowStates lastWindowState_;
     bool moneyWasVisible_ = false;
+    QString startError_;
 };

@@ -1,4 +1,6 @@
+#include "board/MapCatalogue.h"
 #include "board/MapFile.h"
+#include "board/MapFolder.h"
 #include "flow/MainFlow.h"
 #include "flow/frmMain.h"
 #include "game/MutuMod.h"
@@ -7,6 +9,7 @@
 #include "ui/MainBoard.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
@@ -74,6 +77,22 @@ TEST(frmMainBoard, MapLoadsOntoTheBoardAtFullSize)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(f.mod.Flow.MapName, "Tiny");
     EXPECT_EQ(f.w->tsBoard->BoardWidth(), 12);
+}
+
+TEST(frmMainBoard, StartUpShowsTheCataloguesFirstMap)
+{
+    MapFolder maps;
+    QFile catalogue(maps.dir.filePath("Maps.txt"));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("Missing\tGone\r\nA tiny map\tTiny\r\n");
+    catalogue.close();
+    MainFixture f(maps.Path());
+    EXPECT_EQ(f.mod.Flow.MapName, "Tiny");
+    EXPECT_EQ(f.w->tsBoard->BoardHeight(), 16);
+    EXPECT_TRUE(f.w->mnuZZoom[4]->isChecked());
+    EXPECT_NEAR(f.w->tsBoard->width(), 600, 1);
+    EXPECT_EQ(f.w->tsBoard->BackColor(), tessellon::RGB(128, 128, 128));
+    EXPECT_EQ(f.mod.Step, -1);
 }
 
 TEST(frmMainBoard, ZoomButtonsStepAndEnable)
@@ -151,4 +170,53 @@ TEST(frmMainBoard, CityPicturesFollowTheFlowsRedraws)
     EXPECT_TRUE(f.w->tsBoard->CellPicture(3, 4).isNull());
     f.mod.View().SetCityIcon(1, vocab::Pioneer);
     EXPECT_FALSE(f.w->picCity[0]->pixmap().isNull());
+}
+
+// MUTUARA_SCREENSHOT_DIR=/tmp/shots writes the main window with each shipped map at 50 %,
+// 100 % and 200 %, with cities of every skill on it, for a look by eye.
+TEST(frmMainBoard, ShippedMapsScreenshots)
+{
+    const QString out = qEnvironmentVariable("MUTUARA_SCREENSHOT_DIR");
+    if (out.isEmpty())
+        GTEST_SKIP() << "no screenshot folder";
+    QTemporaryDir dir;
+    ASSERT_TRUE(SeedMapFolder(dir.path(), ShippedMapsFolder()));
+    MainFixture f(dir.path() + "/");
+    f.w->resize(1280, 860);
+    for (const CatalogueEntry& map : ReadCatalogue(dir.path())) {
+        ASSERT_TRUE(f.w->LoadBoardMap(map.ShortName));
+        f.mod.GameType = vocab::Barter;
+        f.mod.Generation = 3;
+        f.mod.Step = 1;
+        for (int seat = 1; seat <= 6; ++seat) {
+            auto p = std::make_unique<CPlayer>();
+            p->SetName(QStringLiteral("P%1").arg(seat));
+            p->SetColor(int16_t(seat - 1));
+            f.mod.SetPlayers(seat, std::move(p));
+        }
+        // Cities on valid cells spread over the upper left part of the board.
+        int placed = 0, seen = 0;
+        const CBoard& b = f.mod.Board;
+        for (int x = 1; x <= b.BoardWidth() && placed < 18; ++x)
+            for (int y = 1; y <= b.BoardHeight() && placed < 18; ++y) {
+                if (!f.w->tsBoard->OnBoard(int16_t(x), int16_t(y)) || !b.CityValid(x, y) || seen++ % 7)
+                    continue;
+                const int seat = placed % 6 + 1, number = placed / 6 + 1;
+                auto city = std::make_unique<CCity>();
+                city->SetLocation(f.mod.CellName(x, y));
+                city->SetEducationLevel(int16_t(placed % 3));
+                f.mod.SetCities(seat, number, std::move(city));
+                f.mod.Players(seat)->SetCityWealth(number, 3, int16_t(placed % 4 == 3 ? -5 : 10 + placed * 3));
+                ++placed;
+            }
+        f.w->Board()->UpdateAllPics();
+        for (int level : {2, 4, 8}) {
+            f.w->Board()->Zoom(level);
+            f.w->Board()->hsbScroll->setValue(0);
+            f.w->Board()->vsbScroll->setValue(0);
+            QCoreApplication::processEvents();
+            f.w->grab().save(QStringLiteral("%1/%2-%3.png").arg(out, map.ShortName).arg(level * 25));
+        }
+        f.w->Board()->ClearBoard();
+    }
 }
