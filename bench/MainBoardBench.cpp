@@ -96,6 +96,23 @@ void BM_Zoom100To200(benchmark::State& state)
 }
 BENCHMARK(BM_Zoom100To200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The first zoom to a size: the board picture has not been stretched to it yet.
+void BM_Zoom100To200FirstTime(benchmark::State& state)
+{
+    Scene& s = TheScene();
+    const QImage picture = s.board->tsBoard->Picture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.board->Zoom(4);
+        s.board->tsBoard->SetPicture(picture.copy());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        s.board->Zoom(8);
+        s.board->tsBoard->repaint();
+    }
+}
+BENCHMARK(BM_Zoom100To200FirstTime)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_HoverStep(benchmark::State& state)
 {
     Scene& s = TheScene();
