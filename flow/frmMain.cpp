@@ -392,7 +392,13 @@ void frmMain::HookBoard()
 {
     presentation_ = std::make_unique<BoardPresentation>(mod_, *board_, picCity);
     mod_.SetView(presentation_.get());
-    board_->Callbacks().ZoomChanged = [this](const boardzoom::Entries&) { ShowZoomEntries(); };
+    BoardCallbacks& cb = board_->Callbacks();
+    cb.ZoomChanged = [this](const boardzoom::Entries&) { ShowZoomEntries(); };
+    cb.ActionEnabled = [this](int a) { return a >= 0 && a < 4 && mnuAMode[a]->isEnabled(); };
+    cb.SelectAction = [this](int a) {
+        flow_.mnuAMode(a);
+        ApplyCommands();
+    };
     for (int level : {2, 4, 8, boardzoom::Fit})
         flow_.RegisterCommand(QStringLiteral("Zoom %1").arg(level), [this, level] { board_->Zoom(level); });
     flow_.RegisterCommand(QStringLiteral("Fit To Window"), [this] { board_->Zoom(boardzoom::Fit); });

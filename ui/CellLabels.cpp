@@ -81,4 +81,14 @@ std::array<QRect, 2> LabelWindows(int width, int height, QSize labelSize)
             QRect(QPoint(e2, y1 + lh), QPoint(CLng(2.5 * lw + e - 1), y1 + 2 * lh - 1))};
 }
 
+int HexPanelHit(QSize panel, QSize skillPicture, int textHeight, QPoint point)
+{
+    const int f = skillPicture.height() - 4, h = skillPicture.width() - 4;
+    const int l = (panel.width() - h) / 2 - h;
+    const int m = textHeight + 2;
+    if (point.x() >= l && point.x() < l + h && point.y() >= m && point.y() < m + f)
+        return point.y() <= m + f / 2.0 ? 1 : 2;
+    return -1;
+}
+
 } // namespace celllabels

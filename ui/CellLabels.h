@@ -47,4 +47,9 @@ std::array<QRect, PerCell> Placement(double centerX, double centerY, double cell
 QPolygon HexOutline(int a, int b);
 std::array<QRect, 2> LabelWindows(int width, int height, QSize labelSize);
 
+// Which action a point of a city hex panel asks for: 1 (build transportation) on the upper
+// half of the skill picture, 2 (educate a city) on its lower half, -1 elsewhere. skillPicture:
+// the size of the skill picture the panel shows; textHeight: the height of the text "My".
+int HexPanelHit(QSize panel, QSize skillPicture, int textHeight, QPoint point);
+
 } // namespace celllabels

@@ -55,6 +55,7 @@ MainBoard::MainBoard(MutuMod& mod, QFrame* board) : QObject(board), pnlBoard(boa
     pnlHex0->setObjectName(QStringLiteral("pnlHex0"));
     pnlHex0->resize(58, 50);
     pnlHex0->hide();
+    AttachHexPanel(pnlHex0, 0);
 
     using tessellon::Tessellon;
     connect(tsBoard, &Tessellon::CellClick, this,
@@ -81,6 +82,8 @@ bool MainBoard::eventFilter(QObject* watched, QEvent* event)
     }
     if (auto* label = qobject_cast<QLabel*>(watched); label && label->parent() == tsBoard)
         return LabelEvent(label, event);
+    if (auto* panel = qobject_cast<QWidget*>(watched); panel && panel->property("hexIndex").isValid())
+        return HexPanelEvent(panel, event);
     return QObject::eventFilter(watched, event);
 }
 

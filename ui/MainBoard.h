@@ -38,6 +38,9 @@ struct BoardCallbacks {
     std::function<void(int x, int y, int resource)> CycleHarvest;
     // Draws the marked cell's outline again after a zoom.
     std::function<void()> MarkCell;
+    // Hex panels: whether action entry a is enabled, and choosing it.
+    std::function<bool(int action)> ActionEnabled;
+    std::function<void(int action)> SelectAction;
     // The zoom entries changed.
     std::function<void(const boardzoom::Entries&)> ZoomChanged;
 };
@@ -59,6 +62,11 @@ public:
     QFrame* pnlBoard = nullptr;
     // City hex panel 0 (the others float over city cells once they have contents).
     QFrame* pnlHex0 = nullptr;
+    // Panel i stands for the city of seat i \ 3 + 1, number i Mod 3 + 1, and passes its mouse
+    // activity on to that city's cell.
+    void AttachHexPanel(QWidget* panel, int index);
+    // The size of the skill picture the panels show (their action buttons lie on it).
+    void SetHexSkillPictureSize(QSize size) { hexSkillPicture_ = size; }
 
     // ---- Board rendering.
     void ApplyBoardSettings();
@@ -108,6 +116,7 @@ private:
     void PaintLabel(QLabel* label, int resource);
     void PlaceLabels();
     bool LabelEvent(QLabel* label, QEvent* event);
+    bool HexPanelEvent(QWidget* panel, QEvent* event);
     template <typename F>
     void ForEachPlacedCity(F f) const;
 
@@ -120,4 +129,5 @@ private:
     QLabel* cellRes0_ = nullptr;
     std::map<int, QLabel*> cellRes_; // k >= 1, made on demand
     std::vector<char> cellFlags_;     // per label cell: shown
+    QSize hexSkillPicture_;
 };

@@ -128,3 +128,52 @@ bool MainBoard::LabelEvent(QLabel* label, QEvent* event)
         return false;
     }
 }
+
+void MainBoard::AttachHexPanel(QWidget* panel, int index)
+{
+    panel->setProperty("hexIndex", index);
+    panel->setMouseTracking(true);
+    panel->installEventFilter(this);
+}
+
+bool MainBoard::HexPanelEvent(QWidget* panel, QEvent* event)
+{
+    const int i = panel->property("hexIndex").toInt();
+    const CCity* city = mod_.Cities(i / 3 + 1, i % 3 + 1);
+    const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                       event->type() == QEvent::MouseButtonRelease;
+    if (!mouse)
+        return false;
+    // A panel without its city takes no part.
+    if (!city || !MutuMod::IsLocationSet(city->Location()))
+        return true;
+    int x = 0, y = 0;
+    mod_.Naming().CellCoords(city->Location(), &x, &y);
+    auto* me = static_cast<QMouseEvent*>(event);
+    const QPoint at = me->position().toPoint();
+    const int hit = celllabels::HexPanelHit(panel->size(), hexSkillPicture_,
+                                            panel->fontMetrics().height(), at);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const short button = ButtonCode(me->button());
+        mod_.Click.StripMouseDown = button;
+        if (hit >= 0 && callbacks_.ActionEnabled && callbacks_.ActionEnabled(hit) && callbacks_.SelectAction)
+            callbacks_.SelectAction(hit);
+        OnCellMouseDown(button, 0, x, y);
+        break;
+    }
+    case QEvent::MouseMove:
+        if (hit >= 0)
+            panel->setCursor(Qt::PointingHandCursor);
+        else
+            panel->unsetCursor();
+        OnCellMouseMove(ButtonCode(me->buttons()), 0, x, y);
+        hover_.CellMoveSeen = false;
+        break;
+    default:
+        if (panel->rect().contains(at))
+            OnCellClick(mod_.Click.StripMouseDown, 0, x, y);
+        break;
+    }
+    return true;
+}

@@ -56,3 +56,20 @@ TEST(CellLabels, PanelOutlineIsAFlatToppedHexagonWithTwoWindows)
     EXPECT_EQ(windows[0].left(), 19); // CLng(35 - 18 + 2)
     EXPECT_EQ(windows[1].top(), 42);
 }
+
+TEST(CellLabels, HexPanelActionButtons)
+{
+    // A 120 x 100 panel, a 36 x 44 skill picture (32 x 40 of buttons), text 14 high:
+    // l = (120 - 32) / 2 - 32 = 12, m = 16.
+    const QSize panel(120, 100), skill(36, 44);
+    struct Case {
+        QPoint at;
+        int action;
+    } cases[] = {
+        {{12, 16}, 1}, {{43, 36}, 1}, {{20, 37}, 2}, {{43, 55}, 2},
+        {{11, 20}, -1}, {{44, 20}, -1}, {{20, 15}, -1}, {{20, 56}, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HexPanelHit(panel, skill, 14, c.at), c.action) << c.at.x() << "," << c.at.y();
+    EXPECT_EQ(HexPanelHit(panel, QSize(), 14, QPoint(12, 16)), -1);
+}

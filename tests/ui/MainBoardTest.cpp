@@ -289,3 +289,52 @@ TEST(MainBoard, CityPicturesSheet)
         }
     }
 }
+
+TEST(MainBoard, HexPanelStandsForItsCity)
+{
+    BoardFixture f;
+    std::vector<std::array<int, 3>> clicks;
+    f.board->Callbacks().CellClick = [&](int b, int, int x, int y) { clicks.push_back({b, x, y}); };
+    QFrame panel(f.ts);
+    panel.setGeometry(10, 10, 60, 50);
+    panel.show();
+    f.board->AttachHexPanel(&panel, 4); // seat 2, city 2
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, QPoint(30, 25));
+    EXPECT_TRUE(clicks.empty()); // no such city yet
+    f.AddCity(2, 1, 1, 1, vocab::Pioneer);
+    auto city = std::make_unique<CCity>();
+    city->SetLocation(f.mod.CellName(4, 6));
+    f.mod.SetCities(2, 2, std::move(city));
+    QTest::mouseClick(&panel, Qt::RightButton, {}, QPoint(30, 25));
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], (std::array<int, 3>{2, 4, 6}));
+    QTest::mouseMove(&panel, QPoint(20, 20));
+    EXPECT_EQ(f.board->Hover().LastX, 4);
+    EXPECT_EQ(f.board->Hover().LastY, 6);
+}
+
+TEST(MainBoard, ResourceLabelsPassTheirClicksToTheirCell)
+{
+    BoardFixture f;
+    f.AddCity(1, 0, 3, 4, vocab::Primitive);
+    f.mod.Step = 1;
+    f.board->ShowCellLabels(false, true);
+    const int k = ((3 - 1) * f.mod.Board.BoardHeight() + (4 - 1)) * 5 + vocab::Wood;
+    QLabel* wood = f.board->CellRes(k);
+    ASSERT_NE(wood, nullptr);
+    EXPECT_TRUE(wood->isVisible());
+    EXPECT_EQ(wood->toolTip(), "Wood");
+    std::vector<std::array<int, 3>> clicks, harvests;
+    f.board->Callbacks().CellClick = [&](int b, int, int x, int y) { clicks.push_back({b, x, y}); };
+    f.board->Callbacks().CycleHarvest = [&](int x, int y, int r) { harvests.push_back({x, y, r}); };
+    // A left click in the production step adds a harvest; any other click is the cell's.
+    QTest::mouseClick(wood, Qt::LeftButton);
+    EXPECT_EQ(harvests, (std::vector<std::array<int, 3>>{{3, 4, vocab::Wood}}));
+    EXPECT_TRUE(clicks.empty());
+    QTest::mouseClick(wood, Qt::RightButton);
+    EXPECT_EQ(clicks, (std::vector<std::array<int, 3>>{{2, 3, 4}}));
+    f.mod.Step = 2;
+    QTest::mouseClick(wood, Qt::LeftButton);
+    EXPECT_EQ(clicks.back(), (std::array<int, 3>{1, 3, 4}));
+    EXPECT_EQ(harvests.size(), 1u);
+}
