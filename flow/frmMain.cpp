@@ -383,6 +383,7 @@ void frmMain::HookFlow()
         tsBoard->Refresh();
     };
     h.UpdateAllPics = [this] { board_->UpdateAllPics(); };
+    h.RedrawCitiesAndMarkers = [this] { board_->UpdateAllPics(); };
     h.PopLine = [this] { tsBoard->PopLine(); };
     h.ResetBoardPointer = [this] { tsBoard->SetMousePointer(0); };
     h.LayoutMainWindow = [this] { board_->LayoutPanel(); };

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
@@ -16,7 +18,10 @@ constexpr int kTwips = TwipsPerPixel;
 constexpr int32_t kDarkGrey = tessellon::RGB(128, 128, 128); // palette colour 8
 } // namespace
 
-MainBoard::MainBoard(MutuMod& mod, QFrame* board) : QObject(board), pnlBoard(board), mod_(mod)
+MainBoard::MainBoard(MutuMod& mod, QFrame* board)
+    : QObject(board), pnlBoard(board), mod_(mod),
+      // City pictures stay sharp at 200 % on the densest screen.
+      pictures_(std::max(4, int(std::ceil(2 * QGuiApplication::primaryScreen()->devicePixelRatio()))))
 {
     tsBoard = new tessellon::Tessellon(pnlBoard);
     tsBoard->setObjectName(QStringLiteral("tsBoard"));
