@@ -45,14 +45,14 @@ LabelColors ColorsFor(const QString& caption, int resource)
     return c;
 }
 
-std::array<QRect, PerCell> Placement(double centerX, double centerY, double cellWidth,
-                                     QSize labelSize, int pixelTwips)
+std::array<QRect, PerCell> Placement(double centerX, double centerY, QSize labelSize, int pixelTwips)
 {
     const int p = pixelTwips;
     const int lh = (labelSize.height() - 1) * p;
     const int lw = (labelSize.width() - 1) * p;
     const int top = CInt(centerY / p) * p;
-    const double left = centerX - cellWidth / 2 + 25.0 * p;
+    // Centred on the cell, so they line up with the windows of the hex panels at any cell size.
+    const double left = centerX - 1.5 * lw;
     const double left2 = left + CInt(double(lw) / 2 / p + 0.5) * p;
     const double lefts[PerCell] = {left, left + lw, left + 2.0 * lw, left2, left2 + lw};
     std::array<QRect, PerCell> out;

@@ -36,11 +36,10 @@ struct LabelColors {
 // black).
 LabelColors ColorsFor(const QString& caption, int resource);
 
-// Where the five labels of a cell go, in pixels (labelSize: the first label's size). Food,
-// Fiber and Wood side by side at the cell's centre line, Metal and Energy half a label to the
-// right one row lower.
-std::array<QRect, PerCell> Placement(double centerX, double centerY, double cellWidth,
-                                     QSize labelSize, int pixelTwips);
+// Where the five labels of a cell go, in pixels (labelSize: the first label's size; the centre
+// in twips). Food, Fiber and Wood side by side from the cell's centre line down, centred on the
+// cell; Metal and Energy half a label to the right one row lower.
+std::array<QRect, PerCell> Placement(double centerX, double centerY, QSize labelSize, int pixelTwips);
 
 // The window shape of a panel of size a x b: a flat-topped hexagon less the two windows
 // through which the cell's labels show.

@@ -183,8 +183,7 @@ void MainBoard::PlaceLabel(int k, QLabel* label)
 {
     const celllabels::LabelCell cell = celllabels::CellOf(k, mod_.Board.BoardHeight());
     const int16_t x = int16_t(cell.X), y = int16_t(cell.Y);
-    const QRect r = celllabels::Placement(tsBoard->CenterX(x, y), tsBoard->CenterY(y, x),
-                                          tsBoard->CellWidth(), cellRes0_->size(),
+    const QRect r = celllabels::Placement(tsBoard->CenterX(x, y), tsBoard->CenterY(y, x), cellRes0_->size(),
                                           tsBoard->PixelTwips())[size_t(cell.Resource)];
     label->move(r.topLeft());
 }

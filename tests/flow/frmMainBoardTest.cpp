@@ -217,6 +217,19 @@ TEST(frmMainBoard, ShippedMapsScreenshots)
             QCoreApplication::processEvents();
             f.w->grab().save(QStringLiteral("%1/%2-%3.png").arg(out, map.ShortName).arg(level * 25));
         }
+        if (b.Orientation() == 0) {
+            // The placing step: the cities' cell labels and those of the cell under the pointer.
+            f.mod.Step = 0;
+            f.w->Board()->Zoom(4);
+            f.w->Board()->FillCellLabels();
+            for (int x = 3, y = 4; y <= b.BoardHeight(); ++y)
+                if (b.CityValid(x, y) && f.mod.CityAt(f.mod.CellName(x, y)) == nullptr) {
+                    f.w->Board()->OnCellMouseMove(0, 0, x, y);
+                    break;
+                }
+            QCoreApplication::processEvents();
+            f.w->grab().save(QStringLiteral("%1/%2-placing.png").arg(out, map.ShortName));
+        }
         f.w->Board()->ClearBoard();
     }
 }

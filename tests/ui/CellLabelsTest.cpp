@@ -73,3 +73,15 @@ TEST(CellLabels, HexPanelActionButtons)
         EXPECT_EQ(HexPanelHit(panel, skill, 14, c.at), c.action) << c.at.x() << "," << c.at.y();
     EXPECT_EQ(HexPanelHit(panel, QSize(), 14, QPoint(12, 16)), -1);
 }
+
+TEST(CellLabels, LabelsSitCentredFromTheCellsMiddleDown)
+{
+    // A cell centred at (60, 40) pixels, labels of 12 x 12 (11 apart).
+    const auto r = Placement(60 * 15, 40 * 15, QSize(12, 12), 15);
+    EXPECT_EQ(r[0].topLeft(), QPoint(43, 40)); // 1.5 labels (16.5 pixels) left of the centre
+    EXPECT_EQ(r[1].left() - r[0].left(), 11);
+    EXPECT_EQ(r[2].left() - r[1].left(), 11);
+    EXPECT_EQ(r[3].top(), 51);
+    EXPECT_EQ(r[3].left() - r[0].left(), 6); // half a label further right
+    EXPECT_EQ(r[4].left() - r[3].left(), 11);
+}
