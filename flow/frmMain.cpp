@@ -432,6 +432,7 @@ void frmMain::LoadStartMap()
         }
     }
     board_->Zoom(4);
+    board_->ScrollHome();
 }
 
 bool frmMain::LoadBoardMap(const QString& name, QString* error)

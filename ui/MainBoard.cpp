@@ -129,6 +129,13 @@ void MainBoard::UpdateScrollBars()
         hsbScroll->setValue(0);
 }
 
+void MainBoard::ScrollHome()
+{
+    hsbScroll->setValue(0);
+    vsbScroll->setValue(0);
+    tsBoard->move(0, 0);
+}
+
 void MainBoard::ScrollTo(Qt::Orientation o, int value)
 {
     // One scroll unit is 15 twips: one pixel.

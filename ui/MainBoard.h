@@ -92,6 +92,8 @@ public:
     void ZoomOut();
     const boardzoom::ZoomState& ZoomSetting() const { return zoom_; }
     void UpdateScrollBars();
+    // Shows the board from its top-left corner.
+    void ScrollHome();
     // Places the scroll bars and the corner box in pnlBoard and re-fits or updates the bars.
     void LayoutPanel();
     const boardzoom::ScrollRange& HorizontalRange() const { return hRange_; }

@@ -51,11 +51,11 @@ void MainBoard::ApplyBoardSettings()
     cellFlags_.clear();
     cellRes0_->hide();
 
-    hsbScroll->setValue(0);
-    vsbScroll->setValue(0);
-    tsBoard->move(0, 0);
+    ScrollHome();
     ForgetHoverCell();
     Zoom(-1);
+    // A new board is shown from its top-left corner, whatever the view was before.
+    ScrollHome();
     TrimPanelToHex(pnlHex0);
 }
 

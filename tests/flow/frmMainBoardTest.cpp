@@ -93,6 +93,7 @@ TEST(frmMainBoard, StartUpShowsTheCataloguesFirstMap)
     EXPECT_NEAR(f.w->tsBoard->width(), 600, 1);
     EXPECT_EQ(f.w->tsBoard->BackColor(), tessellon::RGB(128, 128, 128));
     EXPECT_EQ(f.mod.Step, -1);
+    EXPECT_EQ(f.w->tsBoard->pos(), QPoint(0, 0));
 }
 
 TEST(frmMainBoard, ZoomButtonsStepAndEnable)
