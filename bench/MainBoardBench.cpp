@@ -1,6 +1,7 @@
 // The main window's board: a zoom from 100 % to 200 % (re-fit, lines re-placed, the board
 // redrawn and painted) and one hover step over a city while a transportation line's end is
-// chosen, with 60 transport links drawn on the board. The board is MUTUARA_BENCH_MAP (a map
+// chosen (route check, stroke taken off and drawn, pointer, the changed part painted), with 60
+// transport links drawn on the board. The board is MUTUARA_BENCH_MAP (a map
 // data file with its ".bmp" beside it) when set, else the largest shipped map (USmap), else a
 // 40 x 40 board with a 1,000-pixel picture.
 #include "game/MutuMod.h"
@@ -113,13 +114,15 @@ void BM_Zoom100To200FirstTime(benchmark::State& state)
 }
 BENCHMARK(BM_Zoom100To200FirstTime)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-void BM_HoverStep(benchmark::State& state)
+// Hovering in turn over the city's north neighbour, the city and its south neighbour while a
+// line from the city is being placed; fullRepaint paints the whole visible board each step
+// instead of only what changed.
+void HoverSteps(benchmark::State& state, bool fullRepaint)
 {
     Scene& s = TheScene();
     s.board->Zoom(4);
     QCoreApplication::processEvents();
     auto* ts = s.board->tsBoard;
-    // Choosing where a line from the city goes: neighbours, the city itself, back again.
     const QString home = s.mod.Cities(1, 1)->Location();
     int hx = 0, hy = 0;
     s.mod.Naming().CellCoords(home, &hx, &hy);
@@ -127,16 +130,22 @@ void BM_HoverStep(benchmark::State& state)
     s.mod.Click.LineStartLocation = home;
     s.mod.Click.AllowedSides = int16_t(1 << 14 | 0x3F);
     s.mod.Flow.ActingPlayer = 1;
-    int16_t cells[3][2] = {{int16_t(hx), int16_t(hy - 2)}, {int16_t(hx), int16_t(hy)}, {int16_t(hx), int16_t(hy + 2)}};
+    const int16_t cells[3][2] = {{int16_t(hx), int16_t(hy - 2)}, {int16_t(hx), int16_t(hy)}, {int16_t(hx), int16_t(hy + 2)}};
     int i = 0;
     for (auto _ : state) {
         const auto& c = cells[i++ % 3];
         s.board->OnCellMouseMove(0, 0, c[0], c[1]);
         s.board->OnMouseMove();
-        ts->repaint();
+        if (fullRepaint)
+            ts->repaint();
+        else
+            QCoreApplication::processEvents(); // paints what changed, as the window system would
     }
 }
+void BM_HoverStep(benchmark::State& state) { HoverSteps(state, false); }
+void BM_HoverStepFullRepaint(benchmark::State& state) { HoverSteps(state, true); }
 BENCHMARK(BM_HoverStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_HoverStepFullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 
