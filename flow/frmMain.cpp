@@ -392,6 +392,11 @@ void frmMain::HookFlow()
 void frmMain::HookBoard()
 {
     presentation_ = std::make_unique<BoardPresentation>(mod_, *board_, picCity);
+    presentation_->OnCancelActionMode = [this] {
+        flow_.mnuAMode(-1);
+        ApplyCommands();
+    };
+    presentation_->OnUpdateInfoWindow = [this](int mode) { CallHook(flow_.Hooks().UpdateInfoWindow, mode); };
     mod_.SetView(presentation_.get());
     BoardCallbacks& cb = board_->Callbacks();
     cb.ZoomChanged = [this](const boardzoom::Entries&) { ShowZoomEntries(); };
