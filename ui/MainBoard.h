@@ -130,6 +130,5 @@ private:
     boardhover::HoverState hover_;
     QLabel* cellRes0_ = nullptr;
     std::map<int, QLabel*> cellRes_; // k >= 1, made on demand
-    std::vector<char> cellFlags_;     // per label cell: shown
     QSize hexSkillPicture_;
 };

@@ -48,7 +48,6 @@ void MainBoard::ApplyBoardSettings()
     for (auto& [k, label] : cellRes_)
         delete label;
     cellRes_.clear();
-    cellFlags_.clear();
     cellRes0_->hide();
 
     ScrollHome();
@@ -268,7 +267,6 @@ void MainBoard::ShowCellLabels(bool showSites, bool showCities)
         PrepareLabel(0, cellRes0_);
     cellRes0_->setVisible(flag(1, 1));
     cellRes0_->raise();
-    cellFlags_ = std::move(flags);
 }
 
 void MainBoard::FillCellLabels()
