@@ -1,3 +1,4 @@
+#include "board/MapFolder.h"
 #include "flow/CommandLine.h"
 #include "flow/MainFlow.h"
 #include "flow/frmMain.h"
@@ -48,6 +49,9 @@ int main(int argc, char* argv[])
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     mod.Flow.MapFolder = folder;
+    QString seedError;
+    if (!SeedMapFolder(folder, ShippedMapsFolder(), &seedError))
+        std::fprintf(stderr, "mutuara: %s\n", qPrintable(seedError));
 
     MainFlow flow(mod);
     frmMain window(mod, flow, line);

@@ -1,11 +1,14 @@
 #include "flow/frmMain.h"
 
+#include "board/MapCatalogue.h"
 #include "flow/MainFlow.h"
 #include "flow/TutorialCards.h"
 #include "flow/frmAbout.h"
 #include "flow/frmEvents.h"
 #include "game/MutuMod.h"
 #include "ui/ArtIcons.h"
+#include "ui/BoardPresentation.h"
+#include "ui/MainBoard.h"
 #include "ui/QtTable.h"
 #include "ui/Stacking.h"
 #include "ui/frmMoney.h"
@@ -21,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <tessellon/Tessellon.h>
 
 namespace {
 
@@ -100,16 +104,22 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     connect(escape, &QShortcut::activated, this, [this] { flow_.KeyPress(27); });
 
     HookFlow();
+    HookBoard();
     resize(1024, 720);
+    LoadStartMap();
     flow_.SetStep(-1);
     flow_.SetStatus(1);
     ApplyCommands();
+    if (!startError_.isEmpty())
+        lblStatus->setText(startError_);
 }
 
 frmMain::~frmMain()
 {
     if (mod_.Ask() == table_.get())
         mod_.SetAsk(nullptr);
+    if (&mod_.View() == presentation_.get())
+        mod_.SetView(nullptr);
     flow_.Hooks() = FlowHooks{};
 }
 
@@ -322,6 +332,8 @@ void frmMain::BuildBoardArea()
     pnlBoard->setPalette(board);
     pnlBoard->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(pnlBoard, 0, 0);
+    board_ = new MainBoard(mod_, pnlBoard);
+    tsBoard = board_->tsBoard;
 
     // The terrain and city panels live on the right.
     pnlRight = new QFrame(central);
@@ -365,6 +377,77 @@ void frmMain::HookFlow()
     h.ProcessEvents = [] { QApplication::processEvents(QEventLoop::WaitForMoreEvents); };
     h.ReleaseSizeLimits = [this] { sizeSpec_.StopSizeLimits(this); };
     h.UpdateMoneyWindow = [] {};
+    h.RedrawBoard = [this] {
+        board_->ShowCellLabels(false, true);
+        board_->FillCellLabels();
+        tsBoard->Refresh();
+    };
+    h.UpdateAllPics = [this] { board_->UpdateAllPics(); };
+    h.RedrawCitiesAndMarkers = [this] { board_->UpdateAllPics(); };
+    h.PopLine = [this] { tsBoard->PopLine(); };
+    h.ResetBoardPointer = [this] { tsBoard->SetMousePointer(0); };
+    h.LayoutMainWindow = [this] { board_->LayoutPanel(); };
+}
+
+void frmMain::HookBoard()
+{
+    presentation_ = std::make_unique<BoardPresentation>(mod_, *board_, picCity);
+    presentation_->OnCancelActionMode = [this] {
+        flow_.mnuAMode(-1);
+        ApplyCommands();
+    };
+    presentation_->OnUpdateInfoWindow = [this](int mode) { CallHook(flow_.Hooks().UpdateInfoWindow, mode); };
+    mod_.SetView(presentation_.get());
+    BoardCallbacks& cb = board_->Callbacks();
+    cb.ZoomChanged = [this](const boardzoom::Entries&) { ShowZoomEntries(); };
+    cb.ActionEnabled = [this](int a) { return a >= 0 && a < 4 && mnuAMode[a]->isEnabled(); };
+    cb.SelectAction = [this](int a) {
+        flow_.mnuAMode(a);
+        ApplyCommands();
+    };
+    for (int level : {2, 4, 8, boardzoom::Fit})
+        flow_.RegisterCommand(QStringLiteral("Zoom %1").arg(level), [this, level] { board_->Zoom(level); });
+    flow_.RegisterCommand(QStringLiteral("Fit To Window"), [this] { board_->Zoom(boardzoom::Fit); });
+    flow_.RegisterCommand(QStringLiteral("Zoom In"), [this] { board_->ZoomIn(); });
+    flow_.RegisterCommand(QStringLiteral("Zoom Out"), [this] { board_->ZoomOut(); });
+    ShowZoomEntries();
+}
+
+void frmMain::ShowZoomEntries()
+{
+    const boardzoom::Entries& e = board_->ZoomSetting().Current();
+    for (size_t i = 0; i < boardzoom::Levels.size(); ++i)
+        mnuZZoom[boardzoom::Levels[i]]->setChecked(e.Checked[i]);
+    mnuZZoom[boardzoom::Fit]->setChecked(e.Fit);
+    mnuZIn->setEnabled(e.ZoomInEnabled);
+    mnuZOut->setEnabled(e.ZoomOutEnabled);
+    tbButton[QStringLiteral("Zoom In")]->setEnabled(e.ZoomInEnabled);
+    tbButton[QStringLiteral("Zoom Out")]->setEnabled(e.ZoomOutEnabled);
+    tbButton[QStringLiteral("Fit To Window")]->setChecked(e.Fit);
+}
+
+void frmMain::LoadStartMap()
+{
+    // The first map of the catalogue, shown whole at 100 %.
+    if (!mod_.Flow.MapFolder.isEmpty()) {
+        if (const auto first = FirstCatalogueMap(mod_.Flow.MapFolder)) {
+            QString error;
+            if (!LoadBoardMap(first->Name, &error))
+                startError_ = error;
+        }
+    }
+    board_->Zoom(4);
+    board_->ScrollHome();
+}
+
+bool frmMain::LoadBoardMap(const QString& name, QString* error)
+{
+    const QString base = mod_.Flow.MapFolder + name;
+    if (!board_->LoadMap(base + QStringLiteral(".bmp"), base + QStringLiteral(".txt"), error))
+        return false;
+    mod_.Flow.MapName = name;
+    mnuGSaveMap->setEnabled(name == QLatin1String("Saved") || name == QLatin1String("Random"));
+    return true;
 }
 
 void frmMain::ApplyCommands()
@@ -501,6 +584,23 @@ void frmMain::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (sizeSpec_.IsSizeLimited(this))
         sizeSpec_.ApplySizeLimits(this);
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // The money window goes away with the minimised main window and comes back with it.
+    if (windowState() & Qt::WindowMinimized) {
+        moneyWasVisible_ = money_->isVisible();
+        ShowFloats(false);
+    } else {
+        ShowFloats(true);
+        if ((lastWindowState_ & Qt::WindowMinimized) && moneyWasVisible_)
+            money_->show();
+    }
+    lastWindowState_ = windowState();
 }
 
 void frmMain::showEvent(QShowEvent* event)

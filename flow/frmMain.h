@@ -23,6 +23,11 @@ class QLabel;
 class QMenu;
 class QTimer;
 class QToolBar;
+class MainBoard;
+class BoardPresentation;
+namespace tessellon {
+class Tessellon;
+}
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -40,6 +45,9 @@ public:
     void ApplyCommands();
     // Registers the minimum size from the layout and, unless "/anysize", enforces it.
     void LimitSize();
+    // Loads MapFolder & name & ".bmp" and ".txt" onto the board; on failure the board stays as
+    // it was and *error says why.
+    bool LoadBoardMap(const QString& name, QString* error = nullptr);
 
     // Menus ("&Game", "&View", "&Zoom", "&Action", "&Help") and their entries.
     QMenu* mnuGame = nullptr;
@@ -69,6 +77,8 @@ public:
 
     // The board area and what lies around it.
     QFrame* pnlBoard = nullptr;
+    MainBoard* Board() const { return board_; }
+    tessellon::Tessellon* tsBoard = nullptr;
     QFrame* pnlRight = nullptr;
     QFrame* pnlCity = nullptr;
     QFrame* pnlDragCity = nullptr;
@@ -82,6 +92,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -89,6 +100,9 @@ private:
     void BuildMenus();
     void BuildToolbar();
     void BuildBoardArea();
+    void HookBoard();
+    void LoadStartMap();
+    void ShowZoomEntries();
     void HookFlow();
     void FirstActivation();
     void StartBlink(int times);
@@ -102,10 +116,15 @@ private:
     CommandLine commandLine_;
     std::unique_ptr<QtTable> table_;
     SetSizeSpec sizeSpec_;
+    MainBoard* board_ = nullptr;
+    std::unique_ptr<BoardPresentation> presentation_;
     frmAbout* about_ = nullptr;
     frmEvents* events_ = nullptr;
     frmMoney* money_ = nullptr;
     QTimer* tmrMoneyHide = nullptr;
     bool activated_ = false;
     bool closing_ = false;
+    Qt::WindowStates lastWindowState_;
+    bool moneyWasVisible_ = false;
+    QString startError_;
 };

@@ -8,3 +8,5 @@
 int RunMapCheck(const QStringList& args);
 int RunRoutes(const QStringList& args);
 int RunSaveDump(const QStringList& args);
+int RunMakeMapArt(const QStringList& args);
+int RunBuildMap(const QStringList& args);

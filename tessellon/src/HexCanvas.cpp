@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 namespace tessellon {
@@ -139,14 +140,35 @@ void HexCanvas::PrepareBackground()
         back_ = QImage();
         return;
     }
+    // Stretching the picture is the costly part of a zoom; the last few sizes are kept, so
+    // going back and forth between zoom levels reuses them.
+    const QRgb back = Resolve(backColor_).rgba();
+    for (size_t i = 0; i < backCache_.size(); ++i) {
+        const BackgroundEntry& e = backCache_[i];
+        if (e.picture == picture_.cacheKey() && e.image.size() == image_.size() && e.dpr == dpr_ && e.back == back) {
+            back_ = e.image;
+            std::rotate(backCache_.begin(), backCache_.begin() + qsizetype(i), backCache_.begin() + qsizetype(i) + 1);
+            return;
+        }
+    }
     back_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
-    back_.fill(Resolve(backColor_));
+    // An opaque picture covers every pixel.
+    if (picture_.hasAlphaChannel())
+        back_.fill(QColor::fromRgba(back));
     {
         QPainter p(&back_);
+        if (!picture_.hasAlphaChannel())
+            p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRect(QPoint(0, 0), back_.size()), picture_);
     }
     back_.setDevicePixelRatio(dpr_);
+    // Another picture's stretches are of no more use.
+    const qint64 key = picture_.cacheKey();
+    std::erase_if(backCache_, [key](const BackgroundEntry& e) { return e.picture != key; });
+    backCache_.insert(backCache_.begin(), BackgroundEntry{key, dpr_, back, back_});
+    if (backCache_.size() > kBackgroundCacheSize)
+        backCache_.pop_back();
 }
 
 // ---------------------------------------------------------------- colours and state

@@ -91,7 +91,8 @@ TEST(frmMain, MenusAsTheGameHasThem)
     EXPECT_TRUE(f.w->mnuHShowCards->isChecked());
     EXPECT_TRUE(f.w->mnuVToolbar->isChecked());
     EXPECT_FALSE(f.w->mnuZoom->menuAction()->isVisible());
-    EXPECT_FALSE(f.w->mnuZIn->isEnabled());
+    // Start-up zooms to 100 %, from where the board can zoom in.
+    EXPECT_TRUE(f.w->mnuZIn->isEnabled());
     EXPECT_TRUE(f.w->mnuZZoom[4]->isChecked());
     EXPECT_FALSE(f.w->mnuVMoney->isVisible());
 }

@@ -263,3 +263,29 @@ TEST_F(Canvas, HighDensitySurface)
     EXPECT_EQ(NearEdgePixel(2, 3), RGB(0, 200, 0));
     EXPECT_EQ(CentrePixel(2, 2), Blue);
 }
+
+TEST_F(Canvas, BackgroundFollowsSizeChangesAndANewPicture)
+{
+    c.SetPicture(Solid(QSize(40, 30), QColor(0, 0, 255)));
+    const QSize small = c.SurfaceSize();
+    // To twice the size and back: the stretched picture is the same one either way.
+    for (float w : {1200.0f, 600.0f, 1200.0f}) {
+        c.SetCellWidth(w);
+        c.FitSurfaceToBoard();
+        c.RedrawBoard();
+        EXPECT_EQ(CentrePixel(3, 3), Blue) << w;
+    }
+    EXPECT_NEAR(c.SurfaceSize().width(), small.width() * 2, 1);
+    // A new picture at a size seen before is stretched anew.
+    c.SetPicture(Solid(QSize(40, 30), QColor(255, 0, 0)));
+    EXPECT_EQ(CentrePixel(3, 3), Red);
+    c.SetCellWidth(600);
+    c.FitSurfaceToBoard();
+    c.RedrawBoard();
+    EXPECT_EQ(CentrePixel(3, 3), Red);
+    // A picture with see-through parts shows the background colour there.
+    QImage clear(40, 30, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    c.SetPicture(clear);
+    EXPECT_EQ(CentrePixel(3, 3), White);
+}

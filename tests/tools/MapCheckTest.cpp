@@ -1,5 +1,6 @@
 #include "tests/tools/ToolRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,4 +54,15 @@ TEST(MapCheck, BadFileAndBadUsage)
 
     const ToolRun unknown = RunTool({"no-such-command"});
     EXPECT_EQ(unknown.ExitCode, 2);
+}
+
+TEST(MapCheck, AcceptsEveryShippedMap)
+{
+    const QDir dir(MUTUARA_SOURCE_DIR "/data/maps");
+    const QStringList maps = dir.entryList({"*map.txt"}, QDir::Files);
+    ASSERT_GE(maps.size(), 3);
+    for (const QString& name : maps) {
+        const ToolRun run = RunTool({"map-check", dir.filePath(name)});
+        EXPECT_EQ(run.ExitCode, 0) << name.toStdString() << ": " << run.Err.toStdString();
+    }
 }

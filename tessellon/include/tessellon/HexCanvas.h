@@ -148,6 +148,14 @@ private:
 
     QImage picture_;
     QImage back_;
+    struct BackgroundEntry {
+        qint64 picture;
+        qreal dpr;
+        QRgb back;
+        QImage image;
+    };
+    static constexpr size_t kBackgroundCacheSize = 3;
+    std::vector<BackgroundEntry> backCache_; // most recent first
     int32_t backColor_ = ButtonFaceColor;
     int32_t foreColor_ = ButtonTextColor;
     int32_t borderColor_ = 0;

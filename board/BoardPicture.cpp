@@ -1,0 +1,56 @@
+#include "board/BoardPicture.h"
+
+#include "board/CBoard.h"
+
+#include <cmath>
+
+namespace {
+tessellon::HexGeometry GeometryOf(const BoardLayout& layout)
+{
+    tessellon::HexGeometry geo(TwipsPerPixel);
+    geo.SetOrientation(layout.Orientation);
+    geo.SetFirstCell(layout.FirstCell);
+    geo.SetBoardWidth(layout.Width);
+    geo.SetBoardHeight(layout.Height);
+    return geo;
+}
+} // namespace
+
+void LayOutBoardCanvas(tessellon::HexCanvas& canvas, const BoardLayout& layout)
+{
+    canvas.SetOrientation(layout.Orientation);
+    canvas.SetFirstCell(layout.FirstCell);
+    canvas.SetBoardWidth(layout.Width);
+    canvas.SetBoardHeight(layout.Height);
+    canvas.SetCellWidth(canvas.Geometry().FitCellWidth(layout.ImageWidthPixels * TwipsPerPixel));
+    canvas.StoreBorderStyle(tessellon::tsNone);
+    canvas.StoreStretchCellPics(false);
+    canvas.StoreBackColor(BoardGroundColor);
+    canvas.FitSurfaceToBoard();
+}
+
+double CellWidthPixels(const BoardLayout& layout)
+{
+    const tessellon::HexGeometry geo = GeometryOf(layout);
+    return geo.FitCellWidth(layout.ImageWidthPixels * TwipsPerPixel) / TwipsPerPixel;
+}
+
+double ImageWidthForCells(const BoardLayout& layout, double cellWidthPixels)
+{
+    tessellon::HexGeometry geo = GeometryOf(layout);
+    geo.SetCellWidth(float(cellWidthPixels * TwipsPerPixel));
+    return std::round(geo.ExtentWidth() / TwipsPerPixel);
+}
+
+QSize CellPixelSize(const BoardLayout& layout)
+{
+    tessellon::HexGeometry geo = GeometryOf(layout);
+    geo.SetCellWidth(geo.FitCellWidth(layout.ImageWidthPixels * TwipsPerPixel));
+    return {int(std::lround(geo.CellWidth() / TwipsPerPixel)), int(std::lround(geo.CellHeight() / TwipsPerPixel))};
+}
+
+QPoint CellPictureOrigin(const tessellon::HexGeometry& geo, int16_t X, int16_t Y, QSize pictureSize)
+{
+    const double cx = geo.CenterX(X, Y) / TwipsPerPixel, cy = geo.CenterY(Y, X) / TwipsPerPixel;
+    return {int(std::lround(cx - pictureSize.width() / 2.0)), int(std::lround(cy - pictureSize.height() / 2.0))};
+}

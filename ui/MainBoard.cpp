@@ -1,0 +1,199 @@
+#include "ui/MainBoard.h"
+
+#include "game/MutuMod.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <tessellon/Tessellon.h>
+
+namespace {
+constexpr int kTwips = TwipsPerPixel;
+constexpr int32_t kDarkGrey = tessellon::RGB(128, 128, 128); // palette colour 8
+} // namespace
+
+MainBoard::MainBoard(MutuMod& mod, QFrame* board)
+    : QObject(board), pnlBoard(board), mod_(mod),
+      // City pictures stay sharp at 200 % on the densest screen.
+      pictures_(std::max(4, int(std::ceil(2 * QGuiApplication::primaryScreen()->devicePixelRatio()))))
+{
+    tsBoard = new tessellon::Tessellon(pnlBoard);
+    tsBoard->setObjectName(QStringLiteral("tsBoard"));
+    tsBoard->SetBackColor(kDarkGrey);
+    tsBoard->move(0, 0);
+
+    hsbScroll = new QScrollBar(Qt::Horizontal, pnlBoard);
+    hsbScroll->setObjectName(QStringLiteral("hsbScroll"));
+    vsbScroll = new QScrollBar(Qt::Vertical, pnlBoard);
+    vsbScroll->setObjectName(QStringLiteral("vsbScroll"));
+    for (QScrollBar* bar : {hsbScroll, vsbScroll}) {
+        bar->setSingleStep(boardzoom::ScrollSmallChange);
+        bar->setEnabled(false);
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, bar](int v) { ScrollTo(bar->orientation(), v); });
+    }
+    picHide = new QWidget(pnlBoard);
+    picHide->setObjectName(QStringLiteral("picHide"));
+    picHide->setAutoFillBackground(true);
+    picHide->setBackgroundRole(QPalette::Button);
+
+    tmrZoomFit = new QTimer(this);
+    tmrZoomFit->setObjectName(QStringLiteral("tmrZoomFit"));
+    tmrZoomFit->setInterval(50);
+    tmrZoomFit->setSingleShot(true);
+    connect(tmrZoomFit, &QTimer::timeout, this, [this] {
+        tmrZoomFit->stop();
+        zoom_.UncheckFit();
+        Zoom(boardzoom::Fit);
+    });
+
+    // The first resource label exists from the start, hidden; it gives the others their size.
+    cellRes0_ = MakeLabel(0);
+
+    pnlHex0 = new QFrame(tsBoard);
+    pnlHex0->setObjectName(QStringLiteral("pnlHex0"));
+    pnlHex0->resize(58, 50);
+    pnlHex0->hide();
+    AttachHexPanel(pnlHex0, 0);
+
+    using tessellon::Tessellon;
+    connect(tsBoard, &Tessellon::CellClick, this,
+            [this](short b, short s, short x, short y) { OnCellClick(b, s, x, y); });
+    connect(tsBoard, &Tessellon::CellDblClick, this,
+            [this](short b, short s, short x, short y) { OnCellClick(b, s, x, y); });
+    connect(tsBoard, &Tessellon::CellMouseDown, this,
+            [this](short b, short s, short x, short y) { OnCellMouseDown(b, s, x, y); });
+    connect(tsBoard, &Tessellon::CellMouseMove, this,
+            [this](short b, short s, short x, short y) { OnCellMouseMove(b, s, x, y); });
+    connect(tsBoard, &Tessellon::MouseMove, this, [this] { OnMouseMove(); });
+
+    pnlBoard->installEventFilter(this);
+    LayoutPanel();
+}
+
+MainBoard::~MainBoard() = default;
+
+bool MainBoard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == pnlBoard && event->type() == QEvent::Resize) {
+        LayoutPanel();
+        return false;
+    }
+    if (auto* label = qobject_cast<QLabel*>(watched); label && label->parent() == tsBoard)
+        return LabelEvent(label, event);
+    if (auto* panel = qobject_cast<QWidget*>(watched); panel && panel->property("hexIndex").isValid())
+        return HexPanelEvent(panel, event);
+    return QObject::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- layout and scrolling
+
+void MainBoard::LayoutPanel()
+{
+    const QRect inner = pnlBoard->contentsRect();
+    const int bar = pnlBoard->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    vsbScroll->setGeometry(inner.right() + 1 - bar, inner.top(), bar, inner.height() - bar);
+    hsbScroll->setGeometry(inner.left(), inner.bottom() + 1 - bar, inner.width() - bar, bar);
+    picHide->setGeometry(inner.right() + 1 - bar, inner.bottom() + 1 - bar, bar, bar);
+    for (QWidget* w : {static_cast<QWidget*>(vsbScroll), static_cast<QWidget*>(hsbScroll), picHide})
+        w->raise();
+    if (zoom_.FitChecked())
+        tmrZoomFit->start(); // restarts: a burst of resizes fits once, after the last
+    else
+        UpdateScrollBars();
+}
+
+void MainBoard::UpdateScrollBars()
+{
+    const QRect inner = pnlBoard->contentsRect();
+    const double hbar = hsbScroll->height() * kTwips, vbar = vsbScroll->width() * kTwips;
+    vRange_ = boardzoom::RangeFor(double(tsBoard->height()) * kTwips, inner.height() * double(kTwips), hbar);
+    hRange_ = boardzoom::RangeFor(double(tsBoard->width()) * kTwips, inner.width() * double(kTwips), vbar);
+    auto apply = [](QScrollBar* bar, const boardzoom::ScrollRange& r) {
+        bar->setEnabled(r.Enabled);
+        bar->setPageStep(std::max(0, r.LargeChange));
+        bar->setMaximum(r.Maximum);
+    };
+    apply(vsbScroll, vRange_);
+    apply(hsbScroll, hRange_);
+    // A bar that is switched off leaves its side of the board at the start.
+    if (!vRange_.Enabled)
+        vsbScroll->setValue(0);
+    if (!hRange_.Enabled)
+        hsbScroll->setValue(0);
+}
+
+void MainBoard::ScrollHome()
+{
+    hsbScroll->setValue(0);
+    vsbScroll->setValue(0);
+    tsBoard->move(0, 0);
+}
+
+void MainBoard::ScrollTo(Qt::Orientation o, int value)
+{
+    // One scroll unit is 15 twips: one pixel.
+    if (o == Qt::Horizontal)
+        tsBoard->move(-value * boardzoom::ScrollUnitTwips / kTwips, tsBoard->y());
+    else
+        tsBoard->move(tsBoard->x(), -value * boardzoom::ScrollUnitTwips / kTwips);
+    tsBoard->Refresh();
+}
+
+// ---------------------------------------------------------------- zoom
+
+void MainBoard::Zoom(int level)
+{
+    const boardzoom::Entries e = zoom_.Apply(level);
+    if (callbacks_.ZoomChanged)
+        callbacks_.ZoomChanged(e);
+    if (!mod_.Board.IsLoaded())
+        return;
+
+    const double fy = boardzoom::CentreFraction(vRange_, vsbScroll->value());
+    const double fx = boardzoom::CentreFraction(hRange_, hsbScroll->value());
+    QWidget* window = pnlBoard->window();
+    window->setCursor(Qt::WaitCursor);
+    try {
+        double width;
+        if (e.Level == boardzoom::Fit) {
+            const double visibleWidth = vsbScroll->x() * double(kTwips);
+            const double visibleHeight = hsbScroll->y() * double(kTwips);
+            tessellon::HexGeometry g = tsBoard->Geometry();
+            g.SetCellWidth(g.FitCellWidth(visibleWidth));
+            width = boardzoom::FitWidth(visibleWidth, g.ExtentHeight(), visibleHeight);
+        } else {
+            width = boardzoom::BoardWidthAt(mod_.Board.ImageWidth(), e.Level);
+        }
+        tsBoard->SetCellWidth(tsBoard->Geometry().FitCellWidth(width));
+    } catch (const std::exception&) {
+        // A size the control refuses keeps the current one.
+    }
+    PlaceLabels();
+    UpdateScrollBars();
+    if (vRange_.Enabled)
+        vsbScroll->setValue(boardzoom::ValueForCentre(vRange_, fy));
+    if (hRange_.Enabled)
+        hsbScroll->setValue(boardzoom::ValueForCentre(hRange_, fx));
+    window->unsetCursor();
+    if (mod_.Click.MarkedX > 0 && callbacks_.MarkCell)
+        callbacks_.MarkCell();
+}
+
+void MainBoard::ZoomIn()
+{
+    if (const int level = zoom_.LevelIn())
+        Zoom(level);
+}
+
+void MainBoard::ZoomOut()
+{
+    if (const int level = zoom_.LevelOut())
+        Zoom(level);
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+// The board in the main window: the board control tsBoard inside pnlBoard with its scroll bars
+// and corner box, the zoom command and its fit-to-window timer, the city pictures, the cell
+// resource labels and the hex panel outline, and the routing of mouse activity on the board to
+// the click dispatcher, the information panels and the pointer feedback.
+
+#include "ui/BoardHover.h"
+#include "ui/BoardZoom.h"
+#include "ui/CityPictures.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+
+class MutuMod;
+class QFrame;
+class QLabel;
+class QScrollBar;
+class QTimer;
+class QWidget;
+namespace tessellon {
+class Tessellon;
+}
+
+// What the board hands on to other parts of the main window. Unset ones do nothing.
+struct BoardCallbacks {
+    // The board click dispatcher (a double click counts as a click).
+    std::function<void(int button, int shift, int x, int y)> CellClick;
+    // The right-button popup.
+    std::function<void(int button, int shift, int x, int y)> CellMouseDown;
+    // Information panels: show a cell; hide the terrain panel; hide the city panel and popup.
+    std::function<void(int x, int y)> ShowCellInfo;
+    std::function<void()> HideTerrainPanel;
+    std::function<void()> HideCityPanel;
+    // A left click on a resource label in step 1 adds a harvest of it to the cell's cities.
+    std::function<void(int x, int y, int resource)> CycleHarvest;
+    // Draws the marked cell's outline again after a zoom.
+    std::function<void()> MarkCell;
+    // Hex panels: whether action entry a is enabled, and choosing it.
+    std::function<bool(int action)> ActionEnabled;
+    std::function<void(int action)> SelectAction;
+    // The zoom entries changed.
+    std::function<void(const boardzoom::Entries&)> ZoomChanged;
+};
+
+class MainBoard : public QObject {
+    Q_OBJECT
+public:
+    // Builds the control, scroll bars and corner box inside pnlBoard.
+    MainBoard(MutuMod& mod, QFrame* pnlBoard);
+    ~MainBoard() override;
+
+    BoardCallbacks& Callbacks() { return callbacks_; }
+
+    tessellon::Tessellon* tsBoard = nullptr;
+    QScrollBar* hsbScroll = nullptr;
+    QScrollBar* vsbScroll = nullptr;
+    QWidget* picHide = nullptr;
+    QTimer* tmrZoomFit = nullptr;
+    QFrame* pnlBoard = nullptr;
+    // City hex panel 0 (the others float over city cells once they have contents).
+    QFrame* pnlHex0 = nullptr;
+    // Panel i stands for the city of seat i \ 3 + 1, number i Mod 3 + 1, and passes its mouse
+    // activity on to that city's cell.
+    void AttachHexPanel(QWidget* panel, int index);
+    // The size of the skill picture the panels show (their action buttons lie on it).
+    void SetHexSkillPictureSize(QSize size) { hexSkillPicture_ = size; }
+
+    // ---- Board rendering.
+    void ApplyBoardSettings();
+    void UpdateCityPic(int x, int y, int player, int skill);
+    void UpdateAllPics();
+    void ShowCellLabels(bool showSites, bool showCities);
+    void FillCellLabels();
+    void TrimPanelToHex(QWidget* panel);
+    void ClearBoard();
+    // Takes a city's picture and mask off its cell.
+    void RemoveCityPicture(int x, int y);
+    CityPictures& Pictures() { return pictures_; }
+    // The resource label k, or nullptr while it has not been made.
+    QLabel* CellRes(int k) const;
+    // Loads a board picture and a map data file and applies them. On failure nothing changes
+    // and *error says why.
+    bool LoadMap(const QString& picturePath, const QString& dataPath, QString* error = nullptr);
+
+    // ---- Zoom and scrolling.
+    // level: 2, 4, 8, boardzoom::Fit, or negative to re-apply the current setting.
+    void Zoom(int level);
+    void ZoomIn();
+    void ZoomOut();
+    const boardzoom::ZoomState& ZoomSetting() const { return zoom_; }
+    void UpdateScrollBars();
+    // Shows the board from its top-left corner.
+    void ScrollHome();
+    // Places the scroll bars and the corner box in pnlBoard and re-fits or updates the bars.
+    void LayoutPanel();
+    const boardzoom::ScrollRange& HorizontalRange() const { return hRange_; }
+    const boardzoom::ScrollRange& VerticalRange() const { return vRange_; }
+
+    // ---- Mouse activity on the board (also reached from labels and panels on top of it).
+    void OnCellClick(int button, int shift, int x, int y);
+    void OnCellMouseDown(int button, int shift, int x, int y);
+    void OnCellMouseMove(int button, int shift, int x, int y);
+    void OnMouseMove();
+    const boardhover::HoverState& Hover() const { return hover_; }
+    void ForgetHoverCell() { hover_.Forget(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ScrollTo(Qt::Orientation o, int value);
+    QLabel* MakeLabel(int k);
+    void PrepareLabel(int k, QLabel* label);
+    void PlaceLabel(int k, QLabel* label);
+    void PaintLabel(QLabel* label, int resource);
+    void PlaceLabels();
+    bool LabelEvent(QLabel* label, QEvent* event);
+    bool HexPanelEvent(QWidget* panel, QEvent* event);
+    template <typename F>
+    void ForEachPlacedCity(F f) const;
+
+    MutuMod& mod_;
+    BoardCallbacks callbacks_;
+    CityPictures pictures_;
+    boardzoom::ZoomState zoom_;
+    boardzoom::ScrollRange hRange_, vRange_;
+    boardhover::HoverState hover_;
+    QLabel* cellRes0_ = nullptr;
+    std::map<int, QLabel*> cellRes_; // k >= 1, made on demand
+    QSize hexSkillPicture_;
+};

@@ -1,0 +1,297 @@
+// The game state on the board control: board settings, city pictures, cell resource labels,
+// the hex panel outline and clearing the board.
+
+#include "ui/MainBoard.h"
+
+#include "game/MutuMod.h"
+#include "ui/CellLabels.h"
+#include "ui/CityStamp.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QRegion>
+#include <QScrollBar>
+#include <tessellon/Tessellon.h>
+
+template <typename F>
+void MainBoard::ForEachPlacedCity(F f) const
+{
+    for (int p = 1; p <= vocab::MaxPlayers; ++p)
+        for (int c = 1; c <= vocab::CitiesPerPlayer; ++c)
+            if (CCity* city = mod_.Cities(p, c); city && MutuMod::IsLocationSet(city->Location()))
+                f(p, c, *city);
+}
+
+void MainBoard::ApplyBoardSettings()
+{
+    const CBoard& b = mod_.Board;
+    try {
+        tsBoard->SetOrientation(b.Orientation());
+        tsBoard->SetFirstCell(b.FirstCell());
+        tsBoard->SetBorderStyle(b.Border());
+        tsBoard->SetBoardWidth(b.BoardWidth());
+        tsBoard->SetBoardHeight(b.BoardHeight());
+    } catch (const std::exception&) {
+        // A board the control refuses keeps the control's last layout.
+    }
+    if (b.Orientation() == tessellon::tsUpDown) {
+        for (int16_t y = 1, n = int16_t(tsBoard->RowHeight(1)); y <= n; ++y)
+            for (int16_t x = 1, w = int16_t(tsBoard->RowWidth(y)); x <= w; ++x)
+                tsBoard->SetCellVisible(x, y, b.CellVisible(x, y));
+    } else {
+        for (int16_t x = 1, w = int16_t(tsBoard->RowWidth(1)); x <= w; ++x)
+            for (int16_t y = 1; y <= b.BoardHeight(); ++y)
+                tsBoard->SetCellVisible(x, y, b.CellVisible(x, y));
+    }
+    // Labels of the previous board sit over the wrong cells now.
+    for (auto& [k, label] : cellRes_)
+        delete label;
+    cellRes_.clear();
+    cellRes0_->hide();
+
+    ScrollHome();
+    ForgetHoverCell();
+    Zoom(-1);
+    // A new board is shown from its top-left corner, whatever the view was before.
+    ScrollHome();
+    TrimPanelToHex(pnlHex0);
+}
+
+bool MainBoard::LoadMap(const QString& picturePath, const QString& dataPath, QString* error)
+{
+    QImage picture;
+    if (!picture.load(picturePath)) {
+        if (error)
+            *error = QStringLiteral("%1: the board picture cannot be read").arg(picturePath);
+        return false;
+    }
+    CBoard board;
+    if (!board.Load(dataPath, error))
+        return false;
+    mod_.Board = std::move(board);
+    tsBoard->SetPicture(picture);
+    ApplyBoardSettings();
+    ShowCellLabels(false, false);
+    return true;
+}
+
+void MainBoard::UpdateCityPic(int x, int y, int player, int skill)
+{
+    const int16_t X = int16_t(x), Y = int16_t(y);
+    const int orientation = tsBoard->Orientation() == tessellon::tsUpDown ? 1 : 0;
+    try {
+        // On left-right boards a city's picture is set once.
+        if (orientation == 0 && !tsBoard->CellPicture(X, Y).isNull())
+            return;
+        const CPlayer* owner = mod_.Players(player);
+        if (!owner)
+            return;
+        int c = 0;
+        for (int k = 1; k <= mod_.Generation && k <= vocab::CitiesPerPlayer; ++k)
+            if (CCity* city = mod_.Cities(player, k); city && city->Location() == mod_.CellName(x, y)) {
+                c = k;
+                break;
+            }
+        const int i = citypic::PictureIndex(orientation, owner->Color(), skill);
+        QImage mask = pictures_.Mask(citypic::MaskIndex(i));
+        QImage pic = pictures_.Pic(i);
+        if (mod_.GameType != vocab::MakingMoney && c > 0) {
+            const QString text = QString::number(owner->CityWealth(c, mod_.Generation));
+            mask = citypic::StampCityLabel(text, mask);
+            pic = citypic::StampCityLabel(text, pic);
+            citypic::CleanPair(mask, pic);
+        }
+        tsBoard->SetCellMask(X, Y, mask);
+        tsBoard->SetCellPicture(X, Y, pic);
+    } catch (const std::exception&) {
+        // A cell outside the board shows nothing.
+    }
+}
+
+void MainBoard::UpdateAllPics()
+{
+    tsBoard->setUpdatesEnabled(false);
+    ForEachPlacedCity([this](int p, int c, const CCity& city) {
+        if (c > mod_.Generation || !(mod_.Step > 0 || c < mod_.Generation))
+            return;
+        int x = 0, y = 0;
+        mod_.Naming().CellCoords(city.Location(), &x, &y);
+        UpdateCityPic(x, y, p, city.EducationLevel());
+    });
+    tsBoard->setUpdatesEnabled(true);
+}
+
+void MainBoard::RemoveCityPicture(int x, int y)
+{
+    try {
+        tsBoard->SetCellMask(int16_t(x), int16_t(y), QImage());
+        // Taking the picture away restores the cell and its neighbours.
+        tsBoard->SetCellPicture(int16_t(x), int16_t(y), QImage());
+    } catch (const std::exception&) {
+    }
+}
+
+void MainBoard::ClearBoard()
+{
+    for (int p = 1; p <= vocab::MaxPlayers; ++p)
+        for (int c = 1; c <= vocab::CitiesPerPlayer; ++c) {
+            CCity* city = mod_.Cities(p, c);
+            if (city && MutuMod::IsLocationSet(city->Location())) {
+                int x = 0, y = 0;
+                mod_.Naming().CellCoords(city->Location(), &x, &y);
+                RemoveCityPicture(x, y);
+            }
+            mod_.SetCities(p, c, nullptr);
+        }
+    tsBoard->ClearLines();
+    mod_.Transport.Clear();
+    ShowCellLabels(false, false);
+}
+
+// ---------------------------------------------------------------- cell resource labels
+
+QLabel* MainBoard::CellRes(int k) const
+{
+    if (k == 0)
+        return cellRes0_;
+    auto it = cellRes_.find(k);
+    return it == cellRes_.end() ? nullptr : it->second;
+}
+
+QLabel* MainBoard::MakeLabel(int k)
+{
+    auto* label = new QLabel(tsBoard);
+    label->setObjectName(QStringLiteral("CellRes%1").arg(k));
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->setFrameShape(QFrame::Box);
+    QFont f = label->font();
+    f.setPixelSize(9);
+    label->setFont(f);
+    label->setFixedSize(12, 12);
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
+    label->hide();
+    if (k > 0)
+        PrepareLabel(k, label);
+    return label;
+}
+
+void MainBoard::PlaceLabel(int k, QLabel* label)
+{
+    const celllabels::LabelCell cell = celllabels::CellOf(k, mod_.Board.BoardHeight());
+    const int16_t x = int16_t(cell.X), y = int16_t(cell.Y);
+    const QRect r = celllabels::Placement(tsBoard->CenterX(x, y), tsBoard->CenterY(y, x), cellRes0_->size(),
+                                          tsBoard->PixelTwips())[size_t(cell.Resource)];
+    label->move(r.topLeft());
+}
+
+void MainBoard::PaintLabel(QLabel* label, int resource)
+{
+    const celllabels::LabelColors colors = celllabels::ColorsFor(label->text(), resource);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, colors.ButtonFace ? pal.color(QPalette::Button) : colors.Back);
+    pal.setColor(QPalette::WindowText, colors.Text);
+    label->setPalette(pal);
+}
+
+void MainBoard::PrepareLabel(int k, QLabel* label)
+{
+    if (!mod_.Board.IsLoaded())
+        return;
+    const celllabels::LabelCell cell = celllabels::CellOf(k, mod_.Board.BoardHeight());
+    label->setToolTip(MutuMod::ResourceName(cell.Resource));
+    PlaceLabel(k, label);
+    // Captions are the counts of the placing step, whenever the label is first needed.
+    label->setText(QString::number(celllabels::Counts(mod_, cell.X, cell.Y)[size_t(cell.Resource)]));
+    PaintLabel(label, cell.Resource);
+}
+
+void MainBoard::PlaceLabels()
+{
+    if (!mod_.Board.IsLoaded())
+        return;
+    PlaceLabel(0, cellRes0_);
+    for (auto& [k, label] : cellRes_)
+        PlaceLabel(k, label);
+}
+
+void MainBoard::ShowCellLabels(bool showSites, bool showCities)
+{
+    const CBoard& b = mod_.Board;
+    if (!b.IsLoaded())
+        return;
+    if (b.Orientation() == tessellon::tsUpDown) {
+        if (!showSites && !showCities) {
+            for (auto& [k, label] : cellRes_)
+                delete label;
+            cellRes_.clear();
+            cellRes0_->hide();
+        }
+        return;
+    }
+    const int h = b.BoardHeight();
+    std::vector<char> flags(size_t((b.BoardWidth() + 1) * h + 1), 0);
+    auto flag = [&](int x, int y) -> char& { return flags[size_t((x - 1) * h + (y - 1))]; };
+    if (showSites)
+        for (int16_t y = 1; y <= h; ++y)
+            for (int16_t x = 1, n = int16_t(tsBoard->RowWidth(y)); x <= n; ++x)
+                flag(x, y) = b.CityValid(x, y);
+    ForEachPlacedCity([&](int, int c, const CCity& city) {
+        if (c > mod_.Generation)
+            return;
+        int x = 0, y = 0;
+        mod_.Naming().CellCoords(city.Location(), &x, &y);
+        if (tsBoard->OnBoard(int16_t(x), int16_t(y)))
+            flag(x, y) = showCities;
+    });
+    // Labels are made the first time their cell shows them.
+    for (int16_t y = 1; y <= h; ++y)
+        for (int16_t x = 1, n = int16_t(tsBoard->RowWidth(y)); x <= n; ++x)
+            if (flag(x, y))
+                for (int r = 0; r < celllabels::PerCell; ++r) {
+                    const int k = celllabels::IndexOf(x, y, r, h);
+                    if (k > 0 && !cellRes_.count(k))
+                        cellRes_[k] = MakeLabel(k);
+                }
+    for (auto& [k, label] : cellRes_) {
+        const celllabels::LabelCell cell = celllabels::CellOf(k, h);
+        const bool show = cell.X <= b.BoardWidth() && flag(cell.X, cell.Y);
+        label->setVisible(show);
+        label->raise();
+        if (!show)
+            label->unsetCursor();
+    }
+    if (flag(1, 1) && !cellRes0_->isVisible())
+        PrepareLabel(0, cellRes0_);
+    cellRes0_->setVisible(flag(1, 1));
+    cellRes0_->raise();
+}
+
+void MainBoard::FillCellLabels()
+{
+    if (!mod_.Board.IsLoaded() || mod_.Board.Orientation() == tessellon::tsUpDown)
+        return;
+    const int h = mod_.Board.BoardHeight();
+    auto fill = [&](int k, QLabel* label) {
+        const celllabels::LabelCell cell = celllabels::CellOf(k, h);
+        if (mod_.Step == 0)
+            label->setText(QString::number(celllabels::Counts(mod_, cell.X, cell.Y)[size_t(cell.Resource)]));
+        PaintLabel(label, cell.Resource);
+    };
+    fill(0, cellRes0_);
+    for (auto& [k, label] : cellRes_)
+        fill(k, label);
+}
+
+void MainBoard::TrimPanelToHex(QWidget* panel)
+{
+    if (!panel)
+        return;
+    const int a = panel->width(), b = panel->height();
+    QRegion shape(celllabels::HexOutline(a, b));
+    for (const QRect& r : celllabels::LabelWindows(a, b, cellRes0_->size()))
+        shape = shape.subtracted(QRegion(r));
+    panel->setMask(shape);
+}
