@@ -26,7 +26,10 @@ void LayOutBoardCanvas(tessellon::HexCanvas& canvas, const BoardLayout& layout)
     canvas.StoreBorderStyle(tessellon::tsNone);
     canvas.StoreStretchCellPics(false);
     canvas.StoreBackColor(BoardGroundColor);
-    canvas.FitSurfaceToBoard();
+    // The picture is exactly as wide as the map file says; the board's extent may round up.
+    const tessellon::HexGeometry& geo = canvas.Geometry();
+    canvas.SetSurfaceSize(QSize(int(std::lround(layout.ImageWidthPixels)),
+                                int(std::ceil(geo.ExtentHeight() / TwipsPerPixel - 1e-6))));
 }
 
 double CellWidthPixels(const BoardLayout& layout)

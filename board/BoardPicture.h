@@ -17,7 +17,7 @@ struct BoardLayout {
 };
 
 // Lays the canvas out for the board: size, orientation, first cell, the cell width that fits
-// the picture's width, no borders, cell pictures at their own size, surface fitted to the board.
+// the picture's width, no borders, cell pictures at their own size, a surface as wide as the picture.
 void LayOutBoardCanvas(tessellon::HexCanvas& canvas, const BoardLayout& layout);
 
 // The cell width in pixels a picture of the given width gives the board (cells and masks of
