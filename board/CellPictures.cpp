@@ -164,12 +164,13 @@ void DrawCellMarker(QImage& pic, const QString& label, int sector, bool upDown, 
     }
 }
 
-QImage EnergySymbol()
+QImage EnergySymbol(int size)
 {
-    QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
+    g.scale(size / 16.0, size / 16.0);
     QPainterPath bolt;
     bolt.moveTo(9.5, 0.8);
     bolt.lineTo(3.0, 9.0);
@@ -184,11 +185,12 @@ QImage EnergySymbol()
     return img;
 }
 
-QImage MetalSymbol(const QColor& color)
+QImage MetalSymbol(const QColor& color, int size)
 {
-    QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter g(&img);
+    g.scale(size / 16.0, size / 16.0);
     PaintCart(g, 8, 6, color);
     return img;
 }

@@ -35,8 +35,9 @@ QPoint MarkerCentre(int w, int h, int sector, bool upDown);
 // "*SQUARE*" a filled box, "*CIRCLE*" a circle; any other text is printed centred.
 void DrawCellMarker(QImage& pic, const QString& label, int sector, bool upDown, const QColor& color);
 
-// The 16 x 16 energy symbol (a lightning bolt on a transparent ground) and the mine cart.
-QImage EnergySymbol();
-QImage MetalSymbol(const QColor& color = QColor(255, 0, 0));
+// The energy symbol (a lightning bolt on a transparent ground) and the mine cart, drawn for a
+// square of size pixels (16 on the board).
+QImage EnergySymbol(int size = 16);
+QImage MetalSymbol(const QColor& color = QColor(255, 0, 0), int size = 16);
 
 } // namespace cellart

@@ -23,6 +23,7 @@
 namespace {
 const QString kCaption = QStringLiteral("Select Map Type");
 const QString kRandom = QStringLiteral("*");
+const QSize kPreview(220, 190);
 } // namespace
 
 frmChooseMap::frmChooseMap(MutuMod& mod, QWidget* parent)
@@ -33,9 +34,24 @@ frmChooseMap::frmChooseMap(MutuMod& mod, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(18, 14, 18, 12);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Which map shall the game be played on?"), this));
     options_ = new QVBoxLayout;
     options_->setSpacing(6);
-    layout->addLayout(options_);
+    options_->setContentsMargins(8, 4, 0, 0);
+    left->addLayout(options_);
+    left->addStretch();
+    top->addLayout(left);
+    picPreview = new QLabel(this);
+    picPreview->setObjectName(QStringLiteral("picPreview"));
+    picPreview->setFixedSize(kPreview + QSize(4, 4));
+    picPreview->setFrameShape(QFrame::StyledPanel);
+    picPreview->setAlignment(Qt::AlignCenter);
+    picPreview->setWordWrap(true);
+    top->addWidget(picPreview);
+    layout->addLayout(top);
 
     pnlProgress = new QFrame(this);
     pnlProgress->setObjectName(QStringLiteral("pnlProgress"));
@@ -85,6 +101,10 @@ void frmChooseMap::BuildList()
         option->setProperty("tag", tag);
         option->installEventFilter(this);
         connect(option, &QRadioButton::clicked, cmdOK, [this] { cmdOK->setEnabled(true); });
+        connect(option, &QRadioButton::toggled, this, [this, tag](bool on) {
+            if (on)
+                ShowPreview(tag);
+        });
         options_->addWidget(option);
         optMap.push_back(option);
     };
@@ -92,6 +112,30 @@ void frmChooseMap::BuildList()
         add(e.FriendlyName, e.ShortName);
     add(QStringLiteral("Random Map"), kRandom);
     cmdOK->setEnabled(false);
+    previews_.clear();
+    ShowPreview(QString());
+}
+
+void frmChooseMap::ShowPreview(const QString& tag)
+{
+    if (tag.isEmpty()) {
+        picPreview->setPixmap(QPixmap());
+        picPreview->setText(QStringLiteral("Choose a map to see it here."));
+        return;
+    }
+    if (tag == kRandom) {
+        picPreview->setPixmap(QPixmap());
+        picPreview->setText(QStringLiteral("A new map, drawn at random from the terrain types you weigh."));
+        return;
+    }
+    if (!previews_.contains(tag)) {
+        const QImage picture(MapFilesOf(mod_.Flow.MapFolder, tag).PicturePath);
+        previews_.insert(tag, picture.isNull() ? QPixmap()
+                                               : QPixmap::fromImage(picture.scaled(kPreview, Qt::KeepAspectRatio,
+                                                                                   Qt::SmoothTransformation)));
+    }
+    picPreview->setText(QString());
+    picPreview->setPixmap(previews_.value(tag));
 }
 
 void frmChooseMap::SetCancelEnabled(bool enabled)

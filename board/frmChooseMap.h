@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QHash>
+#include <QPixmap>
 #include <functional>
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
     QFrame* pnlProgress = nullptr;
     QProgressBar* pgBar = nullptr;
     QLabel* lblProgress = nullptr;
+    // A small view of the selected map.
+    QLabel* picPreview = nullptr;
     QTimer* tmrProgress = nullptr;
 
 protected:
@@ -54,6 +58,7 @@ private:
     void EndGenerating();
     QString SelectedTag() const;
     void Notice(const QString& text);
+    void ShowPreview(const QString& tag);
 
     MutuMod& mod_;
     frmParam* param_ = nullptr;
@@ -62,4 +67,5 @@ private:
     bool autoChosen_ = false;
     bool generating_ = false;
     bool cancelAllowed_ = true;
+    QHash<QString, QPixmap> previews_;
 };

@@ -68,15 +68,15 @@ frmLegend::frmLegend(MutuMod& mod, QWidget* parent) : QDialog(parent, Qt::Tool)
     auto* addon = new QGridLayout(pnlAddon);
     addon->setContentsMargins(0, 6, 0, 0);
     addon->setHorizontalSpacing(10);
-    auto symbol = [](const QImage& small) {
+    auto symbol = [](const QImage& drawn) {
         QImage tile(32, 32, QImage::Format_ARGB32_Premultiplied);
         tile.fill(QColor(236, 230, 214));
-        QPainter(&tile).drawImage(QRect(0, 0, 32, 32), small);
+        QPainter(&tile).drawImage(2, 2, drawn);
         return tile;
     };
-    Metal = Picture(pnlAddon, symbol(cellart::MetalSymbol()));
+    Metal = Picture(pnlAddon, symbol(cellart::MetalSymbol(QColor(255, 0, 0), 28)));
     Metal->setObjectName(QStringLiteral("Metal"));
-    Energy = Picture(pnlAddon, symbol(cellart::EnergySymbol()));
+    Energy = Picture(pnlAddon, symbol(cellart::EnergySymbol(28)));
     Energy->setObjectName(QStringLiteral("Energy"));
     addon->addWidget(Metal, 0, 0);
     addon->addWidget(new QLabel(QStringLiteral("Metal Mine - Allows the production of metal"), pnlAddon), 0, 1);

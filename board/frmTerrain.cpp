@@ -27,8 +27,9 @@ QImage EnergyPicture()
 {
     QImage img = SlotGround();
     QPainter p(&img);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRect(6, 6, kSlot - 12, kSlot - 12), cellart::EnergySymbol());
+    // Pale enough for a source's letter to read over it.
+    p.setOpacity(0.6);
+    p.drawImage(6, 6, cellart::EnergySymbol(kSlot - 12));
     return img;
 }
 

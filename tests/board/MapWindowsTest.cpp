@@ -67,6 +67,8 @@ TEST(frmChooseMap, ListsTheCatalogueThenRandomMap)
 
     WhenModal([&](QWidget*) {
         EXPECT_FALSE(w.cmdOK->isEnabled()) << "nothing chosen yet";
+        w.optMap[0]->click();
+        EXPECT_FALSE(w.picPreview->pixmap().isNull()) << "the map is shown";
         SaveShot(&w, "frmChooseMap");
         QTest::mouseDClick(w.optMap[1], Qt::LeftButton);
     });
