@@ -57,3 +57,18 @@ QPoint CellPictureOrigin(const tessellon::HexGeometry& geo, int16_t X, int16_t Y
     const double cx = geo.CenterX(X, Y) / TwipsPerPixel, cy = geo.CenterY(Y, X) / TwipsPerPixel;
     return {int(std::lround(cx - pictureSize.width() / 2.0)), int(std::lround(cy - pictureSize.height() / 2.0))};
 }
+
+QList<QPoint> BoardOrder(const tessellon::HexGeometry& geo)
+{
+    QList<QPoint> order;
+    if (geo.UpDown()) {
+        for (int x = 1; x <= geo.BoardWidth(); ++x)
+            for (int y = 1; y <= geo.RowHeight(int16_t(x)); ++y)
+                order.append({x, y});
+    } else {
+        for (int y = 1; y <= geo.BoardHeight(); ++y)
+            for (int x = 1; x <= geo.RowWidth(int16_t(y)); ++x)
+                order.append({x, y});
+    }
+    return order;
+}

@@ -6,6 +6,8 @@
 #include <tessellon/HexCanvas.h>
 
 #include <QImage>
+#include <QList>
+#include <QPoint>
 #include <cstdint>
 
 struct BoardLayout {
@@ -27,6 +29,10 @@ double CellWidthPixels(const BoardLayout& layout);
 double ImageWidthForCells(const BoardLayout& layout, double cellWidthPixels);
 // Cell pictures' size in whole pixels for the layout.
 QSize CellPixelSize(const BoardLayout& layout);
+
+// The board's cells in board order: half-column by half-column on up-down boards, half-row by
+// half-row on left-right ones.
+QList<QPoint> BoardOrder(const tessellon::HexGeometry& geo);
 
 // Where the top-left pixel of cell (X, Y)'s picture of the given size lands on the board.
 QPoint CellPictureOrigin(const tessellon::HexGeometry& geo, int16_t X, int16_t Y, QSize pictureSize);

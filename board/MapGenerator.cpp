@@ -107,15 +107,7 @@ bool GenerateRandomMap(Map& maps, RandomSource& random, const QList<double>& wei
     for (int t = 1; t <= n; ++t)
         pictures.push_back(maps.TerrainTypePicture(t));
 
-    if (upDown) {
-        for (int x = 1; x <= map.Width; ++x)
-            for (int y = 1; y <= geo.RowHeight(int16_t(x)); ++y)
-                map.Order.append({x, y});
-    } else {
-        for (int y = 1; y <= map.Height; ++y)
-            for (int x = 1; x <= geo.RowWidth(int16_t(y)); ++x)
-                map.Order.append({x, y});
-    }
+    map.Order = BoardOrder(geo);
     const double cells = double(map.Order.size());
     map.Cells.resize(size_t(map.Order.size()));
 

@@ -150,16 +150,7 @@ bool BuildMapFromLayout(const QByteArray& layout, const std::array<QImage, 6>& t
         };
 
         canvas.SetSuspended(true);
-        QList<QPoint> order;
-        if (upDown) {
-            for (int x = 1; x <= w; ++x)
-                for (int y = 1; y <= geo.RowHeight(int16_t(x)); ++y)
-                    order.append({x, y});
-        } else {
-            for (int y = 1; y <= h; ++y)
-                for (int x = 1; x <= geo.RowWidth(int16_t(y)); ++x)
-                    order.append({x, y});
-        }
+        const QList<QPoint> order = BoardOrder(geo);
 
         // Sectors: each cell is three wedges of two sectors; a wedge whose two neighbours share
         // another kind may take it, so coasts and borders run through cells as well as between.
