@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -254,4 +255,52 @@ TEST(MapCommands, MenuEntriesOfTheMainWindow)
     m.mod.Flow.MapName = "Random";
     window.ApplyCommands();
     EXPECT_TRUE(window.mnuGSaveMap->isEnabled());
+}
+
+TEST(MapCommands, SaveMapAsKeepsTheGeneratedMapAndTheNextChoiceListsIt)
+{
+    Folder folder;
+    QFile::copy(folder.dir.filePath("ISmap.txt"), folder.dir.filePath("Random.txt"));
+    QFile::copy(folder.dir.filePath("ISmap.bmp"), folder.dir.filePath("Random.bmp"));
+    Mod m(folder.Path());
+    MainFlow flow(m.mod);
+    frmMain window(m.mod, flow);
+    m.mod.SetAsk(&m.table);
+    m.mod.Flow.MapName = "Random";
+    window.ApplyCommands();
+
+    auto answer = [](const QString& text) {
+        return [text](QWidget* w) {
+            auto* box = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(box, nullptr);
+            if (!text.isEmpty())
+                box->setTextValue(text);
+            box->accept();
+        };
+    };
+    QString proposed;
+    WhenModal([&](QWidget* w) {
+        EXPECT_EQ(w->windowTitle(), "Enter Map Name");
+        WhenModal([&](QWidget* second) {
+            proposed = qobject_cast<QInputDialog*>(second)->textValue();
+            answer("")(second);
+        });
+        answer("Great Plains Map")(w);
+    });
+    window.mnuGSaveMap->trigger();
+    EXPECT_EQ(proposed, "GP");
+    EXPECT_TRUE(QFile::exists(folder.dir.filePath("GPmap.bmp")));
+
+    QStringList listed;
+    WhenModal([&](QWidget* w) {
+        auto* choose = qobject_cast<frmChooseMap*>(w);
+        ASSERT_NE(choose, nullptr);
+        for (QRadioButton* o : choose->optMap)
+            listed << o->text();
+        choose->cmdCancel->click();
+    });
+    EXPECT_EQ(window.Maps()->AskForMap(), "");
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_EQ(listed[listed.size() - 2], "Great Plains Map");
+    EXPECT_EQ(listed.last(), "Random Map");
 }
