@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// The folder of the shipped maps: installed beside the program (share/mutuara), or the source
-// tree's data/maps when running from a build tree. "" when none is found.
+// The folder of the shipped maps: installed beside the program (../share/mutuara), the source
+// tree's data/maps when running from a build tree, or the configured install folder. "" when
+// none is found.
 QString ShippedMapsFolder();
 
 // On first start (the folder holds no "Maps.txt") creates the folder and copies every shipped
