@@ -23,12 +23,12 @@ QImage SlotGround()
     return img;
 }
 
-QImage EnergyPicture()
+// Under a source's letter the symbol is pale enough for the letter to read.
+QImage EnergyPicture(double opacity)
 {
     QImage img = SlotGround();
     QPainter p(&img);
-    // Pale enough for a source's letter to read over it.
-    p.setOpacity(0.6);
+    p.setOpacity(opacity);
     p.drawImage(6, 6, cellart::EnergySymbol(kSlot - 12));
     return img;
 }
@@ -82,14 +82,13 @@ frmTerrain::frmTerrain(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Windo
         Terrain[size_t(c)]->setToolTip(QLatin1String(kinds[c]));
         Terrain[size_t(c)]->hide();
     }
-    const QPixmap ground = QPixmap::fromImage(SlotGround()), energy = QPixmap::fromImage(EnergyPicture());
+    const QPixmap ground = QPixmap::fromImage(SlotGround());
     for (int i = 0; i < 5; ++i) {
         picTerrain[size_t(i)] = Slot(this, QStringLiteral("picTerrain%1").arg(i));
         picMineral[size_t(i)] = Slot(this, QStringLiteral("picMineral%1").arg(i));
         picMineral[size_t(i)]->setPixmap(ground);
         lblMineral[size_t(i)] = Letter(picMineral[size_t(i)], QStringLiteral("lblMineral%1").arg(i), QColor(255, 0, 0));
         picEnergy[size_t(i)] = Slot(this, QStringLiteral("picEnergy%1").arg(i));
-        picEnergy[size_t(i)]->setPixmap(energy);
         lblEnergy[size_t(i)] = Letter(picEnergy[size_t(i)], QStringLiteral("lblEnergy%1").arg(i), Qt::black);
         grid->addWidget(picTerrain[size_t(i)], 0, i + 1);
         grid->addWidget(picMineral[size_t(i)], 1, i + 1);
@@ -104,6 +103,8 @@ frmTerrain::frmTerrain(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Windo
     }
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    energyPlain_ = QPixmap::fromImage(EnergyPicture(1.0));
+    energyLettered_ = QPixmap::fromImage(EnergyPicture(0.35));
     cmdClose = new QPushButton(QStringLiteral("&OK"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setDefault(true);
@@ -135,7 +136,9 @@ void frmTerrain::LoadTerrainInfo(const MutuMod& mod, int x, int y)
         QLabel* e = picEnergy[size_t(i)];
         e->setVisible(i < info.Energy.size());
         if (i < info.Energy.size()) {
-            lblEnergy[size_t(i)]->setVisible(info.Energy[i].Index != 0);
+            const bool lettered = info.Energy[i].Index != 0;
+            e->setPixmap(lettered ? energyLettered_ : energyPlain_);
+            lblEnergy[size_t(i)]->setVisible(lettered);
             lblEnergy[size_t(i)]->setText(info.Energy[i].Symbol);
             e->setToolTip(info.Energy[i].Name);
             lblEnergy[size_t(i)]->setToolTip(info.Energy[i].Name);

@@ -4,6 +4,7 @@
 // row.
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
 
 class MutuMod;
@@ -25,4 +26,8 @@ public:
     std::array<QLabel*, 5> picEnergy{};
     std::array<QLabel*, 5> lblEnergy{};
     QPushButton* cmdClose = nullptr;
+
+private:
+    QPixmap energyPlain_;
+    QPixmap energyLettered_;
 };
