@@ -2,6 +2,10 @@
 
 #include "board/CBoard.h"
 
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
+
 #include <cmath>
 
 namespace {
@@ -71,4 +75,17 @@ QList<QPoint> BoardOrder(const tessellon::HexGeometry& geo)
                 order.append({x, y});
     }
     return order;
+}
+
+bool SaveBmp(const QImage& image, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    QImageWriter writer(&file, "BMP");
+    if (file.open(QIODevice::WriteOnly) && writer.write(image.convertToFormat(QImage::Format_RGB888)) && file.commit())
+        return true;
+    if (error)
+        *error = QStringLiteral("%1: cannot write the picture (%2)")
+                     .arg(QFileInfo(path).fileName(), file.error() != QFileDevice::NoError ? file.errorString()
+                                                                                          : writer.errorString());
+    return false;
 }

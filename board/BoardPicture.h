@@ -37,5 +37,9 @@ QList<QPoint> BoardOrder(const tessellon::HexGeometry& geo);
 // Where the top-left pixel of cell (X, Y)'s picture of the given size lands on the board.
 QPoint CellPictureOrigin(const tessellon::HexGeometry& geo, int16_t X, int16_t Y, QSize pictureSize);
 
+// Saves a board or terrain picture as a 24-bit BMP, atomically: the old file stays intact until
+// the new one is complete.
+bool SaveBmp(const QImage& image, const QString& path, QString* error = nullptr);
+
 // The ground shown where no cell is drawn (deep water).
 inline constexpr int32_t BoardGroundColor = tessellon::RGB(18, 52, 98);

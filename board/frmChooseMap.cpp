@@ -1,5 +1,6 @@
 #include "board/frmChooseMap.h"
 
+#include "board/BoardPicture.h"
 #include "board/Map.h"
 #include "board/MapCatalogue.h"
 #include "board/MapGenerator.h"
@@ -11,12 +12,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QImageWriter>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -252,15 +251,8 @@ void frmChooseMap::Generate()
     bool ok = GenerateRandomMap(maps, mod_.Random(), param_->TypeValues(),
                                 folder.filePath(QStringLiteral("Random.txt")), &map, &error,
                                 [] { QCoreApplication::processEvents(); });
-    if (ok) {
-        QSaveFile file(folder.filePath(QStringLiteral("Random.bmp")));
-        QImageWriter writer(&file, "BMP");
-        if (!file.open(QIODevice::WriteOnly) || !writer.write(map.Picture.convertToFormat(QImage::Format_RGB888))
-            || !file.commit()) {
-            ok = false;
-            error = QStringLiteral("Random.bmp: cannot write the picture (%1)").arg(file.errorString());
-        }
-    }
+    if (ok)
+        ok = SaveBmp(map.Picture, folder.filePath(QStringLiteral("Random.bmp")), &error);
     pgBar->setValue(100);
     EndGenerating();
     if (!ok) {

@@ -1,5 +1,6 @@
 #include "tools/ToolCommands.h"
 
+#include "board/BoardPicture.h"
 #include "board/Map.h"
 #include "board/MapFolder.h"
 #include "board/MapGenerator.h"
@@ -74,8 +75,8 @@ int RunGenerateMap(const QStringList& args)
         QTextStream(stderr) << error << "\n";
         return 1;
     }
-    if (!map.Picture.convertToFormat(QImage::Format_RGB888).save(dir.filePath(QStringLiteral("Random.bmp")), "BMP")) {
-        QTextStream(stderr) << "Random.bmp: cannot write the picture\n";
+    if (!SaveBmp(map.Picture, dir.filePath(QStringLiteral("Random.bmp")), &error)) {
+        QTextStream(stderr) << error << "\n";
         return 1;
     }
     return 0;

@@ -22,13 +22,6 @@ int Fail(const QString& text)
     return 1;
 }
 
-bool SaveBmp(const QImage& image, const QString& path, QString* error)
-{
-    if (image.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
-        return true;
-    *error = QStringLiteral("%1: cannot write the picture").arg(QFileInfo(path).fileName());
-    return false;
-}
 } // namespace
 
 // make-map-art SPECFILE: paints every terrain type's picture (by its terrain kind) and the six
