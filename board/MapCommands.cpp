@@ -1,5 +1,6 @@
 #include "board/MapCommands.h"
 
+#include "board/MapCatalogue.h"
 #include "board/SaveMapAs.h"
 #include "board/frmChooseMap.h"
 #include "board/frmLegend.h"
@@ -56,6 +57,22 @@ QString MapCommands::AskForMap(bool cancelAllowed)
     choose->SetCancelEnabled(cancelAllowed);
     choose->exec();
     return choose->Tag();
+}
+
+QString MapCommands::StartUpMapName()
+{
+    if (const auto first = FirstCatalogueMap(mod_.Flow.MapFolder))
+        return first->Name;
+    if (mod_.Ask())
+        mod_.Ask()->ShowMessage(QStringLiteral("There are no maps defined in the Maps.txt file, please generate one now."),
+                                int(msg::OKOnly), QStringLiteral("App.Title"));
+    const bool wasVisible = window_.isVisible();
+    window_.show();
+    const QString name = AskForMap(false);
+    ChooseMap()->SetCancelEnabled(true);
+    if (!wasVisible)
+        window_.hide();
+    return name;
 }
 
 void MapCommands::ToggleLegend()

@@ -24,6 +24,10 @@ public:
     // Shows the map choice modally: the chosen short name, "Random" for a new generated map
     // ("Random.txt" and "Random.bmp" are then in the map folder), or "" when cancelled.
     QString AskForMap(bool cancelAllowed = true);
+    // Start-up: the short name of the catalogue's first usable map. When there is none, says so,
+    // shows the main window and makes the player generate a map (the choice cannot be
+    // cancelled); "" only when no map could be made at all.
+    QString StartUpMapName();
     // Where a generated map's picture goes while it is made (the board control's picture).
     std::function<void(const QImage&)> ShowBoardPicture;
 

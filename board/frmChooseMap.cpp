@@ -225,6 +225,8 @@ void frmChooseMap::Generate()
     if (maps.TerrainTypeCount() == 0
         && !maps.LoadMapSpecs(folder.filePath(QStringLiteral("MapSpecs.txt")), &error)) {
         Notice(QStringLiteral("The random map settings cannot be read.\n%1").arg(error));
+        // Without them no map can be made here, so the choice may always be left.
+        SetCancelEnabled(true);
         return;
     }
     for (int n = 1; n <= maps.TerrainTypeCount(); ++n)

@@ -304,3 +304,28 @@ TEST(MapCommands, SaveMapAsKeepsTheGeneratedMapAndTheNextChoiceListsIt)
     EXPECT_EQ(listed[listed.size() - 2], "Great Plains Map");
     EXPECT_EQ(listed.last(), "Random Map");
 }
+
+TEST(MapCommands, StartUpWithoutMapsMakesThePlayerGenerateOne)
+{
+    Folder folder(false);
+    Mod m(folder.Path());
+    MainFlow flow(m.mod);
+    frmMain window(m.mod, flow);
+    m.mod.SetAsk(&m.table);
+    WhenModal([&](QWidget* w) {
+        auto* param = qobject_cast<frmParam*>(w);
+        ASSERT_NE(param, nullptr) << "Random Map was chosen by itself";
+        EXPECT_FALSE(window.Maps()->ChooseMap()->cmdCancel->isEnabled());
+        param->cmdOK->click();
+    });
+    EXPECT_EQ(window.Maps()->StartUpMapName(), "Random");
+    ASSERT_EQ(m.table.messages.size(), 1);
+    EXPECT_EQ(m.table.messages[0].prompt, "There are no maps defined in the Maps.txt file, please generate one now.");
+    EXPECT_TRUE(QFile::exists(folder.dir.filePath("Random.bmp")));
+    EXPECT_FALSE(window.isVisible()) << "hidden again as it was";
+    EXPECT_TRUE(window.Maps()->ChooseMap()->cmdCancel->isEnabled());
+
+    Folder full;
+    m.mod.Flow.MapFolder = full.Path();
+    EXPECT_EQ(window.Maps()->StartUpMapName(), "USmap");
+}
