@@ -30,10 +30,22 @@ void LayOutBoardCanvas(tessellon::HexCanvas& canvas, const BoardLayout& layout)
     canvas.StoreBorderStyle(tessellon::tsNone);
     canvas.StoreStretchCellPics(false);
     canvas.StoreBackColor(BoardGroundColor);
+    canvas.SetSurfaceSize(BoardPictureSize(layout));
+}
+
+QSize BoardPictureSize(const BoardLayout& layout)
+{
     // The picture is exactly as wide as the map file says; the board's extent may round up.
-    const tessellon::HexGeometry& geo = canvas.Geometry();
-    canvas.SetSurfaceSize(QSize(int(std::lround(layout.ImageWidthPixels)),
-                                int(std::ceil(geo.ExtentHeight() / TwipsPerPixel - 1e-6))));
+    tessellon::HexGeometry geo = GeometryOf(layout);
+    geo.SetCellWidth(geo.FitCellWidth(layout.ImageWidthPixels * TwipsPerPixel));
+    const double height = std::ceil(geo.ExtentHeight() / TwipsPerPixel - 1e-6);
+    return {int(std::min(std::lround(layout.ImageWidthPixels), 1L << 30)), int(std::min(height, double(1 << 30)))};
+}
+
+bool BoardPictureFits(QSize size)
+{
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= 32767 && size.height() <= 32767
+           && qint64(size.width()) * size.height() <= 64LL * 1024 * 1024;
 }
 
 double CellWidthPixels(const BoardLayout& layout)

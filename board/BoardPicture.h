@@ -27,6 +27,11 @@ void LayOutBoardCanvas(tessellon::HexCanvas& canvas, const BoardLayout& layout);
 double CellWidthPixels(const BoardLayout& layout);
 // The picture width that gives cells cellWidthPixels wide.
 double ImageWidthForCells(const BoardLayout& layout, double cellWidthPixels);
+// The size of the board picture the layout gives, in whole pixels.
+QSize BoardPictureSize(const BoardLayout& layout);
+// Whether a picture of that size can be held (a quarter of a gigabyte at most).
+bool BoardPictureFits(QSize size);
+
 // Cell pictures' size in whole pixels for the layout.
 QSize CellPixelSize(const BoardLayout& layout);
 

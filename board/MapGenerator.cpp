@@ -97,8 +97,18 @@ bool GenerateRandomMap(Map& maps, RandomSource& random, const QList<double>& wei
     for (int t = 1; t <= n; ++t)
         map.TypeKinds.push_back(maps.TerrainTypeKind(t));
 
+    const BoardLayout layout{map.Width, map.Height, map.Orientation, map.FirstCell, double(map.ImageWidth)};
+    const QSize surface = BoardPictureSize(layout);
+    if (!BoardPictureFits(surface)) {
+        if (error)
+            *error = QStringLiteral("The map specification asks for a board picture of %1 x %2 pixels, "
+                                    "larger than a map picture can be.")
+                         .arg(surface.width())
+                         .arg(surface.height());
+        return false;
+    }
     tessellon::HexCanvas canvas(TwipsPerPixel);
-    LayOutBoardCanvas(canvas, {map.Width, map.Height, map.Orientation, map.FirstCell, double(map.ImageWidth)});
+    LayOutBoardCanvas(canvas, layout);
     canvas.SetSuspended(true);
     const tessellon::HexGeometry& geo = canvas.Geometry();
     const bool upDown = geo.UpDown();

@@ -129,6 +129,8 @@ bool BuildMapFromLayout(const QByteArray& layout, const std::array<QImage, 6>& t
 
         BoardLayout bl{int16_t(w), int16_t(h), int16_t(orientation), int16_t(firstCell), 0};
         bl.ImageWidthPixels = ImageWidthForCells(bl, cellPx);
+        if (!BoardPictureFits(BoardPictureSize(bl)))
+            throw LayoutError{0, QStringLiteral("the board picture would be too large")};
         tessellon::HexCanvas canvas(TwipsPerPixel);
         LayOutBoardCanvas(canvas, bl);
         const tessellon::HexGeometry& geo = canvas.Geometry();

@@ -230,3 +230,18 @@ TEST(MapGenerator, ReportsProgressAndNeedsTerrainTypes)
     EXPECT_FALSE(GenerateRandomMap(empty, random, {}, "", &map, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(MapGenerator, RefusesAPictureTooLargeToHold)
+{
+    Map maps = MakeMaps(4, 6, 0, {{2, "Forest"}});
+    MapSpecText spec = maps.Specs();
+    spec.ImageWidth = 900000;
+    maps.SetSpecs(spec, {QImage(8, 8, QImage::Format_RGB32)}, maps.SectorMasks());
+    SeededRandom random(2);
+    GeneratedMap map;
+    QString error;
+    QTemporaryDir dir;
+    EXPECT_FALSE(GenerateRandomMap(maps, random, {1, 0, 0}, dir.filePath("Random.txt"), &map, &error));
+    EXPECT_TRUE(error.contains("900000")) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("Random.txt")));
+}
