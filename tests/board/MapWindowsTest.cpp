@@ -1,3 +1,5 @@
+#include "board/ApplyMapSpecs.h"
+#include "board/Map.h"
 #include "board/MapCatalogue.h"
 #include "board/MapCommands.h"
 #include "board/frmChooseMap.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tessellon/Tessellon.h>
 
 namespace {
 
@@ -328,4 +331,33 @@ TEST(MapCommands, StartUpWithoutMapsMakesThePlayerGenerateOne)
     Folder full;
     m.mod.Flow.MapFolder = full.Path();
     EXPECT_EQ(window.Maps()->StartUpMapName(), "USmap");
+}
+
+TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
+{
+    Map maps;
+    MapSpecText spec;
+    spec.Width = 12;
+    spec.Height = 9;
+    spec.Border = 0;
+    spec.Orientation = 1;
+    spec.FirstCell = 0;
+    spec.ImageWidth = 480;
+    maps.SetSpecs(spec, {}, {});
+    QWidget host;
+    tessellon::Tessellon board(&host);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ApplyMapSpecsToBoard(board, maps);
+    EXPECT_TRUE(board.isVisible());
+    EXPECT_EQ(board.BoardWidth(), 12);
+    EXPECT_EQ(board.BoardHeight(), 9);
+    EXPECT_EQ(board.BorderStyle(), 0);
+    EXPECT_EQ(board.Orientation(), 1);
+    EXPECT_EQ(board.FirstCell(), 0);
+    EXPECT_NEAR(board.width(), 480, 1);
+
+    board.hide();
+    ApplyMapSpecsToBoard(board, maps);
+    EXPECT_FALSE(board.isVisible());
 }
