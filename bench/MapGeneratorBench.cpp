@@ -1,4 +1,4 @@
-// The random map generator on the shipped specification, off screen: wedges, markers, cell
+// The random map generator on the shipped MapSpecs.txt, off screen: wedges, markers, cell
 // pictures, the board picture and the sides (the file is not written).
 #include "board/Map.h"
 #include "board/MapGenerator.h"

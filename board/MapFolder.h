@@ -1,7 +1,7 @@
 #pragma once
 
 // The map folder: the user's writable folder of maps, seeded on first start with the maps,
-// specification and pictures shipped with the program.
+// MapSpecs.txt and pictures shipped with the program.
 
 #include <QString>
 

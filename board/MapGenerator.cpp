@@ -74,7 +74,7 @@ bool GenerateRandomMap(Map& maps, RandomSource& random, const QList<double>& wei
     const int n = maps.TerrainTypeCount();
     if (n == 0) {
         if (error)
-            *error = QStringLiteral("The map specification holds no terrain types.");
+            *error = QStringLiteral("MapSpecs.txt holds no terrain types.");
         return false;
     }
     QList<double> weights = weightsIn;
@@ -101,7 +101,7 @@ bool GenerateRandomMap(Map& maps, RandomSource& random, const QList<double>& wei
     const QSize surface = BoardPictureSize(layout);
     if (!BoardPictureFits(surface)) {
         if (error)
-            *error = QStringLiteral("The map specification asks for a board picture of %1 x %2 pixels, "
+            *error = QStringLiteral("MapSpecs.txt asks for a board picture of %1 x %2 pixels, "
                                     "larger than a map picture can be.")
                          .arg(surface.width())
                          .arg(surface.height());

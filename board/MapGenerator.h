@@ -43,10 +43,10 @@ struct GeneratedMap {
     QByteArray MapFileText() const;
 };
 
-// Generates a map from the specification in `maps` with the given weights: one per terrain type
+// Generates a map from the map specs in `maps` with the given weights: one per terrain type
 // (0..1), then Metal and Energy (0..0.5); missing weights count as 0. Publishes its progress
 // in maps.GenerationProgress() and calls yield (if any) after every cell. Writes the map data
-// file to path unless it is empty. Returns false with *error when the specification has no
+// file to path unless it is empty. Returns false with *error when the map specs have no
 // terrain types or the file cannot be written.
 bool GenerateRandomMap(Map& maps, RandomSource& random, const QList<double>& weights, const QString& path,
                        GeneratedMap* out, QString* error = nullptr, const std::function<void()>& yield = {});

@@ -42,7 +42,7 @@ public:
     // --- The shared state block ---
     CBoard Board;
     CTransportation Transport;
-    // The Map module: the generated-map specification, read once, and the generator's progress.
+    // The Map module: the generated-map settings of MapSpecs.txt, read once, and the generator's progress.
     Map Maps;
 
     // Seat i (1..6): the player or nullptr for an empty seat.

@@ -13,7 +13,7 @@
 #include <QTextStream>
 
 namespace {
-// The specification of the player's map folder, or the shipped one before the first start.
+// MapSpecs.txt of the player's map folder, or the shipped one before the first start.
 QString DefaultSpec()
 {
     QCoreApplication::setApplicationName(QStringLiteral("mutuara"));
@@ -55,7 +55,7 @@ int RunGenerateMap(const QStringList& args)
     Map maps;
     QString error;
     if (specPath.isEmpty() || !maps.LoadMapSpecs(specPath, &error)) {
-        QTextStream(stderr) << (error.isEmpty() ? QStringLiteral("MapSpecs.txt: no specification found") : error)
+        QTextStream(stderr) << (error.isEmpty() ? QStringLiteral("MapSpecs.txt: not found") : error)
                             << "\n";
         return 1;
     }

@@ -25,7 +25,7 @@ int Fail(const QString& text)
 } // namespace
 
 // make-map-art SPECFILE: paints every terrain type's picture (by its terrain kind) and the six
-// sector masks, sized for the specification's cells, into the specification's folder.
+// sector masks, sized for its cells, into the folder of MapSpecs.txt.
 int RunMakeMapArt(const QStringList& args)
 {
     if (args.size() != 1) {
@@ -56,7 +56,7 @@ int RunMakeMapArt(const QStringList& args)
 }
 
 // build-map LAYOUT --spec SPECFILE --out DIR: turns a hand-made layout into NAME.txt and
-// NAME.bmp (NAME the layout's file stem), painted with the specification's terrain pictures.
+// NAME.bmp (NAME the layout's file stem), painted with the terrain pictures of MapSpecs.txt.
 int RunBuildMap(const QStringList& args)
 {
     QString layoutPath, specPath, outDir;

@@ -22,7 +22,7 @@ QImage Plain(QColor c)
     return img;
 }
 
-// A specification with the given types (code, name), plain-coloured pictures and drawn masks.
+// Map specs with the given types (code, name), plain-coloured pictures and drawn masks.
 Map MakeMaps(int w, int h, int orientation, std::vector<std::pair<int, QString>> types)
 {
     MapSpecText spec;

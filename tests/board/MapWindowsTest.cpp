@@ -31,7 +31,7 @@ namespace {
 
 const QString Shipped = QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps");
 
-// A map folder holding the shipped files (all, or only the specification and its pictures).
+// A map folder holding the shipped files (all, or only MapSpecs.txt and its pictures).
 struct Folder {
     QTemporaryDir dir;
     explicit Folder(bool withMaps = true)
