@@ -7,7 +7,11 @@
 #include "board/MapFile.h"
 #include "game/Random.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <cmath>
 #include <tessellon/HexCanvas.h>
 
@@ -66,6 +70,29 @@ QByteArray GeneratedMap::MapFileText() const
     for (int i = 0; i < Order.size(); ++i)
         board.SetCell(Order[i].x(), Order[i].y(), BoardCell(Cells[size_t(i)]));
     return mapfile::MapFileText(board, Order);
+}
+
+bool WriteGeneratedMap(const GeneratedMap& map, const QString& folder, const QString& stem, QString* error)
+{
+    const QDir dir(folder);
+    QSaveFile text(dir.filePath(stem + QStringLiteral(".txt")));
+    QSaveFile picture(dir.filePath(stem + QStringLiteral(".bmp")));
+    QImageWriter writer(&picture, "BMP");
+    auto fail = [&](QSaveFile& file) {
+        const QString why = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
+        if (error)
+            *error = QStringLiteral("%1: cannot write the file (%2)").arg(QFileInfo(file.fileName()).fileName(), why);
+        return false;
+    };
+    if (!text.open(QIODevice::WriteOnly) || text.write(map.MapFileText()) < 0)
+        return fail(text);
+    if (!picture.open(QIODevice::WriteOnly) || !writer.write(map.Picture.convertToFormat(QImage::Format_RGB888)))
+        return fail(picture);
+    if (!picture.commit())
+        return fail(picture);
+    if (!text.commit())
+        return fail(text);
+    return true;
 }
 
 bool GenerateRandomMap(Map& maps, RandomSource& random, const QList<double>& weightsIn, const QString& path,

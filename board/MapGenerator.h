@@ -48,5 +48,10 @@ struct GeneratedMap {
 // in maps.GenerationProgress() and calls yield (if any) after every cell. Writes the map data
 // file to path unless it is empty. Returns false with *error when the map specs have no
 // terrain types or the file cannot be written.
+// Writes the map's data file and board picture as stem + ".txt" and ".bmp" in folder. Both are
+// written in full before either replaces an older file, so a failure leaves the old pair as it
+// was.
+bool WriteGeneratedMap(const GeneratedMap& map, const QString& folder, const QString& stem, QString* error = nullptr);
+
 bool GenerateRandomMap(Map& maps, RandomSource& random, const QList<double>& weights, const QString& path,
                        GeneratedMap* out, QString* error = nullptr, const std::function<void()>& yield = {});

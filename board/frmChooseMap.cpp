@@ -1,6 +1,5 @@
 #include "board/frmChooseMap.h"
 
-#include "board/BoardPicture.h"
 #include "board/Map.h"
 #include "board/MapCatalogue.h"
 #include "board/MapGenerator.h"
@@ -250,11 +249,10 @@ void frmChooseMap::Generate()
         ShowBoardPicture(QImage());
 
     GeneratedMap map;
-    bool ok = GenerateRandomMap(maps, mod_.Random(), param_->TypeValues(),
-                                folder.filePath(QStringLiteral("Random.txt")), &map, &error,
+    bool ok = GenerateRandomMap(maps, mod_.Random(), param_->TypeValues(), QString(), &map, &error,
                                 [] { QCoreApplication::processEvents(); });
     if (ok)
-        ok = SaveBmp(map.Picture, folder.filePath(QStringLiteral("Random.bmp")), &error);
+        ok = WriteGeneratedMap(map, folder.path(), QStringLiteral("Random"), &error);
     pgBar->setValue(100);
     EndGenerating();
     if (!ok) {

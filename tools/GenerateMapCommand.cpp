@@ -1,6 +1,5 @@
 #include "tools/ToolCommands.h"
 
-#include "board/BoardPicture.h"
 #include "board/Map.h"
 #include "board/MapFolder.h"
 #include "board/MapGenerator.h"
@@ -71,11 +70,8 @@ int RunGenerateMap(const QStringList& args)
     }
     SeededRandom random(seed);
     GeneratedMap map;
-    if (!GenerateRandomMap(maps, random, weights, dir.filePath(QStringLiteral("Random.txt")), &map, &error)) {
-        QTextStream(stderr) << error << "\n";
-        return 1;
-    }
-    if (!SaveBmp(map.Picture, dir.filePath(QStringLiteral("Random.bmp")), &error)) {
+    if (!GenerateRandomMap(maps, random, weights, QString(), &map, &error)
+        || !WriteGeneratedMap(map, dir.path(), QStringLiteral("Random"), &error)) {
         QTextStream(stderr) << error << "\n";
         return 1;
     }

@@ -245,3 +245,30 @@ TEST(MapGenerator, RefusesAPictureTooLargeToHold)
     EXPECT_TRUE(error.contains("900000")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("Random.txt")));
 }
+
+TEST(MapGenerator, AFailedWriteKeepsTheOldPair)
+{
+    Map maps = MakeMaps(4, 6, 0, {{2, "Forest"}});
+    SeededRandom random(2);
+    GeneratedMap map;
+    ASSERT_TRUE(GenerateRandomMap(maps, random, {1, 0, 0}, "", &map));
+    QTemporaryDir dir;
+    ASSERT_TRUE(WriteGeneratedMap(map, dir.path(), "Random"));
+    CBoard board;
+    ASSERT_TRUE(board.Load(dir.filePath("Random.txt")));
+    EXPECT_EQ(QImage(dir.filePath("Random.bmp")).size(), map.Picture.size());
+
+    // A picture that cannot be written leaves both old files untouched.
+    QFile txt(dir.filePath("Random.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    const QByteArray before = txt.readAll();
+    txt.close();
+    GeneratedMap broken = map;
+    broken.Picture = QImage();
+    QString error;
+    EXPECT_FALSE(WriteGeneratedMap(broken, dir.path(), "Random", &error));
+    EXPECT_TRUE(error.startsWith("Random.bmp")) << error.toStdString();
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(txt.readAll(), before);
+    EXPECT_FALSE(QImage(dir.filePath("Random.bmp")).isNull());
+}
