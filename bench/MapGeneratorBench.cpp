@@ -4,9 +4,11 @@
 #include "board/MapGenerator.h"
 #include "game/Random.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
+// state.range(0): 1 yields to the event loop after every cell, as the map choice window does.
 static void BM_GenerateShippedMap(benchmark::State& state)
 {
     Map maps;
@@ -19,13 +21,16 @@ static void BM_GenerateShippedMap(benchmark::State& state)
         weights.append(0.5);
     weights << 0.25 << 0.25;
     SeededRandom random(1);
+    std::function<void()> yield;
+    if (state.range(0))
+        yield = [] { QCoreApplication::processEvents(); };
     for (auto _ : state) {
         GeneratedMap map;
-        GenerateRandomMap(maps, random, weights, QString(), &map);
+        GenerateRandomMap(maps, random, weights, QString(), &map, nullptr, yield);
         benchmark::DoNotOptimize(map.Picture.constBits());
     }
 }
-BENCHMARK(BM_GenerateShippedMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenerateShippedMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
