@@ -94,3 +94,21 @@ TEST(MapLayout, BuildsCellsSidesAndDepositsFromTheGrid)
     EXPECT_FALSE(BuildMapFromLayout("size 4 4\ncellwidth 40\ndeposit a Xx\nterrain\n~ ~\n", pictures, &map, &error));
     EXPECT_TRUE(error.contains("Xx")) << error.toStdString();
 }
+
+TEST(CellPictures, ShoresTintOnlyNearTheWaterline)
+{
+    QImage water(40, 4, QImage::Format_RGB32);
+    water.fill(Qt::black);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 20; ++x)
+            water.setPixel(x, y, qRgb(255, 255, 255));
+    QImage picture(40, 4, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 100));
+    cellart::DrawShores(picture, water);
+    const QColor beach = picture.pixelColor(20, 1), inland = picture.pixelColor(30, 1);
+    const QColor shallow = picture.pixelColor(19, 1), deep = picture.pixelColor(5, 1);
+    EXPECT_GT(beach.red(), 100) << "sand at the shore";
+    EXPECT_EQ(inland, QColor(0, 0, 100));
+    EXPECT_GT(shallow.green(), 30) << "lighter water near land";
+    EXPECT_EQ(deep, QColor(0, 0, 100));
+}
