@@ -1,6 +1,6 @@
 #pragma once
 
-// Sets the board control up for a generated map from the specification's size and settings.
+// Sets the board control up for a generated map from the size and settings of MapSpecs.txt.
 
 class Map;
 namespace tessellon {
@@ -8,5 +8,5 @@ class Tessellon;
 }
 
 // The control is hidden while its size, border, orientation and first cell change, and gets
-// the specification's picture width; its visibility is restored afterwards.
+// the picture width of MapSpecs.txt; its visibility is restored afterwards.
 void ApplyMapSpecsToBoard(tessellon::Tessellon& board, const Map& maps);

@@ -117,6 +117,60 @@ QImage ComposeCellPicture(const std::array<QImage, 6>& masks, const std::vector<
     return out;
 }
 
+void DrawShores(QImage& picture, const QImage& waterImage)
+{
+    if (picture.size() != waterImage.size())
+        return;
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage water = waterImage.convertToFormat(QImage::Format_RGB32);
+    const int w = picture.width(), h = picture.height();
+    // Chamfer distances (3 straight, 4 diagonal) from every pixel to the nearest pixel of the
+    // other side of the shore, in two sweeps.
+    constexpr int far = 1 << 20;
+    std::vector<int> toLand(size_t(w) * h, far), toWater(size_t(w) * h, far);
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(water.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            (IsBlack(line[x]) ? toLand : toWater)[size_t(y) * w + x] = 0;
+    }
+    auto sweep = [&](std::vector<int>& d) {
+        auto at = [&](int x, int y) -> int& { return d[size_t(y) * w + x]; };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int& v = at(x, y);
+                if (x > 0) v = std::min(v, at(x - 1, y) + 3);
+                if (y > 0) v = std::min(v, at(x, y - 1) + 3);
+                if (x > 0 && y > 0) v = std::min(v, at(x - 1, y - 1) + 4);
+                if (x + 1 < w && y > 0) v = std::min(v, at(x + 1, y - 1) + 4);
+            }
+        for (int y = h - 1; y >= 0; --y)
+            for (int x = w - 1; x >= 0; --x) {
+                int& v = at(x, y);
+                if (x + 1 < w) v = std::min(v, at(x + 1, y) + 3);
+                if (y + 1 < h) v = std::min(v, at(x, y + 1) + 3);
+                if (x + 1 < w && y + 1 < h) v = std::min(v, at(x + 1, y + 1) + 4);
+                if (x > 0 && y + 1 < h) v = std::min(v, at(x - 1, y + 1) + 4);
+            }
+    };
+    sweep(toLand);
+    sweep(toWater);
+    const QColor sand(226, 208, 150), shallow(120, 190, 214);
+    auto blend = [](QRgb p, const QColor& c, double t) {
+        return qRgb(int(qRed(p) + (c.red() - qRed(p)) * t), int(qGreen(p) + (c.green() - qGreen(p)) * t),
+                    int(qBlue(p) + (c.blue() - qBlue(p)) * t));
+    };
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * w + x;
+            if (toWater[i] > 0 && toWater[i] <= 6)        // land within two pixels of water
+                line[x] = blend(line[x], sand, toWater[i] <= 3 ? 0.7 : 0.35);
+            else if (toLand[i] > 0 && toLand[i] <= 18)    // water within six pixels of land
+                line[x] = blend(line[x], shallow, 0.5 * (1.0 - toLand[i] / 19.0));
+        }
+    }
+}
+
 QPoint MarkerCentre(int w, int h, int sector, bool upDown)
 {
     static constexpr double p[6] = {0.5, 0.717, 0.717, 0.5, 0.283, 0.283};
@@ -147,7 +201,11 @@ void PaintCart(QPainter& g, int x, int y, const QColor& color)
 
 void DrawCellMarker(QImage& pic, const QString& label, int sector, bool upDown, const QColor& color)
 {
-    const QPoint c = MarkerCentre(pic.width(), pic.height(), sector, upDown);
+    DrawMarkerAt(pic, label, MarkerCentre(pic.width(), pic.height(), sector, upDown), color);
+}
+
+void DrawMarkerAt(QImage& pic, const QString& label, QPoint c, const QColor& color)
+{
     QPainter g(&pic);
     if (label == QLatin1String("*METAL*")) {
         PaintCart(g, c.x(), c.y(), color);
@@ -164,12 +222,13 @@ void DrawCellMarker(QImage& pic, const QString& label, int sector, bool upDown, 
     }
 }
 
-QImage EnergySymbol()
+QImage EnergySymbol(int size)
 {
-    QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
+    g.scale(size / 16.0, size / 16.0);
     QPainterPath bolt;
     bolt.moveTo(9.5, 0.8);
     bolt.lineTo(3.0, 9.0);
@@ -184,11 +243,12 @@ QImage EnergySymbol()
     return img;
 }
 
-QImage MetalSymbol(const QColor& color)
+QImage MetalSymbol(const QColor& color, int size)
 {
-    QImage img(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter g(&img);
+    g.scale(size / 16.0, size / 16.0);
     PaintCart(g, 8, 6, color);
     return img;
 }

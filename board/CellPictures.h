@@ -28,15 +28,22 @@ QImage ComposeHexMask(const std::array<QImage, 6>& masks);
 QImage ComposeCellPicture(const std::array<QImage, 6>& masks, const std::vector<QImage>& typePictures,
                           const std::vector<int>& sectorTypes, QPoint origin = {});
 
+// Beaches and shallows: land next to water turns to sand for a pixel or two, and water near land
+// grows lighter. water is white where water lies and black on land, the size of the picture.
+void DrawShores(QImage& picture, const QImage& water);
+
 // Where a marker in sector 1..6 sits in a picture w x h.
 QPoint MarkerCentre(int w, int h, int sector, bool upDown);
 
 // Draws a marker into sector 1..6: "*METAL*" a mine cart in colour, "*ENERGY*" the energy symbol,
 // "*SQUARE*" a filled box, "*CIRCLE*" a circle; any other text is printed centred.
 void DrawCellMarker(QImage& pic, const QString& label, int sector, bool upDown, const QColor& color);
+// The same marker centred on a point of any picture.
+void DrawMarkerAt(QImage& pic, const QString& label, QPoint centre, const QColor& color);
 
-// The 16 x 16 energy symbol (a lightning bolt on a transparent ground) and the mine cart.
-QImage EnergySymbol();
-QImage MetalSymbol(const QColor& color = QColor(255, 0, 0));
+// The energy symbol (a lightning bolt on a transparent ground) and the mine cart, drawn for a
+// square of size pixels (16 on the board).
+QImage EnergySymbol(int size = 16);
+QImage MetalSymbol(const QColor& color = QColor(255, 0, 0), int size = 16);
 
 } // namespace cellart

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Map module: the specification of generated maps with its terrain pictures and sector
+// The Map module: the settings of generated maps (MapSpecs.txt) with their terrain pictures and sector
 // masks, read once and kept for the run, and the progress of the random map generator.
 
 #include "board/MapSpecs.h"
@@ -12,11 +12,11 @@
 
 class Map {
 public:
-    // Reads the specification file; each terrain type's picture (name + ".bmp") and the masks
+    // Reads MapSpecs.txt; each terrain type's picture (name + ".bmp") and the masks
     // "Mask1.bmp".."Mask6.bmp" are loaded from the file's folder. On failure the tables stay as
     // they were and *error says which file or line is at fault.
     bool LoadMapSpecs(const QString& path, QString* error = nullptr);
-    // Installs a specification whose pictures are already in memory (generator tests).
+    // Installs map specs whose pictures are already in memory (generator tests).
     void SetSpecs(const MapSpecText& spec, std::vector<QImage> pictures, std::array<QImage, 6> masks);
 
     int16_t SpecWidth() const { return spec_.Width; }

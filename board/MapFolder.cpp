@@ -20,8 +20,9 @@ QString ShippedMapsFolder()
     if (QCoreApplication::instance())
         candidates << QDir(QCoreApplication::applicationDirPath())
                           .filePath(QStringLiteral("../share/mutuara"));
-    candidates << QStringLiteral(MUTUARA_DATA_INSTALL_DIR)
-               << QStringLiteral(MUTUARA_SOURCE_DATA_DIR "/maps");
+    // A build tree runs from its sources before it is installed anywhere.
+    candidates << QStringLiteral(MUTUARA_SOURCE_DATA_DIR "/maps")
+               << QStringLiteral(MUTUARA_DATA_INSTALL_DIR);
     for (const QString& c : candidates)
         if (HasCatalogue(c))
             return QDir(c).absolutePath();

@@ -1,12 +1,13 @@
 #pragma once
 
 // The map folder: the user's writable folder of maps, seeded on first start with the maps,
-// specification and pictures shipped with the program.
+// MapSpecs.txt and pictures shipped with the program.
 
 #include <QString>
 
-// The folder of the shipped maps: installed beside the program (share/mutuara), or the source
-// tree's data/maps when running from a build tree. "" when none is found.
+// The folder of the shipped maps: installed beside the program (../share/mutuara), the source
+// tree's data/maps when running from a build tree, or the configured install folder. "" when
+// none is found.
 QString ShippedMapsFolder();
 
 // On first start (the folder holds no "Maps.txt") creates the folder and copies every shipped

@@ -129,6 +129,8 @@ bool BuildMapFromLayout(const QByteArray& layout, const std::array<QImage, 6>& t
 
         BoardLayout bl{int16_t(w), int16_t(h), int16_t(orientation), int16_t(firstCell), 0};
         bl.ImageWidthPixels = ImageWidthForCells(bl, cellPx);
+        if (!BoardPictureFits(BoardPictureSize(bl)))
+            throw LayoutError{0, QStringLiteral("the board picture would be too large")};
         tessellon::HexCanvas canvas(TwipsPerPixel);
         LayOutBoardCanvas(canvas, bl);
         const tessellon::HexGeometry& geo = canvas.Geometry();
@@ -150,16 +152,7 @@ bool BuildMapFromLayout(const QByteArray& layout, const std::array<QImage, 6>& t
         };
 
         canvas.SetSuspended(true);
-        QList<QPoint> order;
-        if (upDown) {
-            for (int x = 1; x <= w; ++x)
-                for (int y = 1; y <= geo.RowHeight(int16_t(x)); ++y)
-                    order.append({x, y});
-        } else {
-            for (int y = 1; y <= h; ++y)
-                for (int x = 1; x <= geo.RowWidth(int16_t(y)); ++x)
-                    order.append({x, y});
-        }
+        const QList<QPoint> order = BoardOrder(geo);
 
         // Sectors: each cell is three wedges of two sectors; a wedge whose two neighbours share
         // another kind may take it, so coasts and borders run through cells as well as between.
@@ -195,6 +188,23 @@ bool BuildMapFromLayout(const QByteArray& layout, const std::array<QImage, 6>& t
         const std::array<QImage, 6> masks = cellart::MakeSectorMasks(cellSize.width(), cellSize.height(), upDown);
         const QImage hexMask = cellart::ComposeHexMask(masks);
         const std::vector<QImage> pictures(terrainPictures.begin(), terrainPictures.end());
+        struct Mark {
+            QString Label;
+            QPoint Centre;
+            QColor Colour;
+        };
+        std::vector<Mark> marks;
+        // A second board of the same cells shows only where water lies, for the shores.
+        tessellon::HexCanvas water(TwipsPerPixel);
+        LayOutBoardCanvas(water, bl);
+        water.StoreBackColor(tessellon::RGB(255, 255, 255));
+        water.SetSuspended(true);
+        std::vector<QImage> waterPictures;
+        for (int k = 0; k < 6; ++k) {
+            QImage plain(8, 8, QImage::Format_RGB32);
+            plain.fill(k == 0 ? Qt::white : Qt::black);
+            waterPictures.push_back(plain);
+        }
         for (const QPoint& c : order) {
             canvas.SetCellVisible(int16_t(c.x()), int16_t(c.y()), sectors.contains(c));
             if (!sectors.contains(c))
@@ -223,10 +233,13 @@ bool BuildMapFromLayout(const QByteArray& layout, const std::array<QImage, 6>& t
                 const Deposits& dep = legend[d];
                 int sector = int(Hash(uint32_t(c.x()), uint32_t(c.y()), seed + 5u) % 6u);
                 int markers = 0;
+                const QPoint origin = CellPictureOrigin(geo, int16_t(c.x()), int16_t(c.y()), cellSize);
                 auto mark = [&](const char* label, const QColor& colour) {
                     if (markers++ >= 6)
                         return;
-                    cellart::DrawCellMarker(pic, QLatin1String(label), sector + 1, upDown, colour);
+                    marks.push_back({QLatin1String(label),
+                                     origin + cellart::MarkerCentre(cellSize.width(), cellSize.height(), sector + 1, upDown),
+                                     colour});
                     sector = (sector + 1) % 6;
                 };
                 for (int m = 0; m < 10; ++m) {
@@ -243,10 +256,18 @@ bool BuildMapFromLayout(const QByteArray& layout, const std::array<QImage, 6>& t
             out->Board.SetCell(c.x(), c.y(), cell);
             canvas.SetCellMask(int16_t(c.x()), int16_t(c.y()), hexMask);
             canvas.SetCellPicture(int16_t(c.x()), int16_t(c.y()), pic);
+            water.SetCellMask(int16_t(c.x()), int16_t(c.y()), hexMask);
+            water.SetCellPicture(int16_t(c.x()), int16_t(c.y()),
+                                 cellart::ComposeCellPicture(masks, waterPictures, std::vector<int>(kinds.begin(), kinds.end())));
         }
         canvas.SetSuspended(false);
         canvas.RedrawBoard();
+        water.SetSuspended(false);
+        water.RedrawBoard();
         out->Picture = canvas.Image().copy();
+        cellart::DrawShores(out->Picture, water.Image());
+        for (const Mark& m : marks)
+            cellart::DrawMarkerAt(out->Picture, m.Label, m.Centre, m.Colour);
         out->Order = order;
     } catch (const LayoutError& e) {
         if (error)

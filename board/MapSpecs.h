@@ -1,6 +1,6 @@
 #pragma once
 
-// The specification of generated maps ("MapSpecs.txt"): board size and settings, then one
+// The settings of generated maps ("MapSpecs.txt"): board size and settings, then one
 // terrain type per line with its class code, name (also its picture's file stem) and
 // description. Only the text is read here; the Map module loads the pictures.
 

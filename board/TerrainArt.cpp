@@ -142,43 +142,60 @@ void PaintDesert(QImage& img, std::mt19937& rng)
 void PaintFarmland(QImage& img, std::mt19937& rng)
 {
     const int w = img.width(), h = img.height();
-    // A patchwork of fields: the picture is split into a grid of plots that tiles.
-    const QColor crops[] = {QColor(122, 170, 60), QColor(186, 180, 74), QColor(150, 184, 70),
-                            QColor(204, 170, 88), QColor(104, 150, 56), QColor(170, 120, 70)};
-    std::uniform_int_distribution<int> pick(0, 5);
+    // A patchwork of fields in strips of different widths, each strip cut at its own heights.
+    // Boundaries wrap around the picture, so the fields run on across tiles.
+    const QColor crops[] = {QColor(122, 170, 60), QColor(190, 182, 78), QColor(150, 186, 72),
+                            QColor(206, 168, 92), QColor(104, 150, 56), QColor(168, 124, 76),
+                            QColor(134, 176, 92)};
     std::uniform_real_distribution<double> u(0, 1);
-    const int cols = 3, rows = 3;
-    QPainter g(&img);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < cols; ++c) {
-            const QRect plot(c * w / cols, r * h / rows, (c + 1) * w / cols - c * w / cols,
-                             (r + 1) * h / rows - r * h / rows);
-            const QColor base = crops[pick(rng)];
-            g.fillRect(plot, base);
-            const bool across = u(rng) < 0.5;
-            g.setPen(QPen(base.darker(118), 1));
-            // Furrows every 3 pixels; the spacing divides neither edge on purpose-free plots.
-            if (across)
-                for (int y = plot.top() + 1; y <= plot.bottom(); y += 3)
-                    g.drawLine(plot.left(), y, plot.right(), y);
-            else
-                for (int x = plot.left() + 1; x <= plot.right(); x += 3)
-                    g.drawLine(x, plot.top(), x, plot.bottom());
-            // Hedges along the plot's top and left edges.
-            g.setPen(QPen(QColor(70, 104, 40), 1));
-            g.drawLine(plot.left(), plot.top(), plot.right(), plot.top());
-            g.drawLine(plot.left(), plot.top(), plot.left(), plot.bottom());
+    auto cuts = [&](int length, int count) {
+        std::vector<int> at;
+        const double step = double(length) / count;
+        const double start = u(rng) * length;
+        for (int i = 0; i < count; ++i)
+            at.push_back(int(start + step * i + (u(rng) - 0.5) * step * 0.5) % length);
+        std::sort(at.begin(), at.end());
+        return at;
+    };
+    // Index of the strip holding position p, and where that strip starts.
+    auto strip = [](const std::vector<int>& at, int p, int length, int* start) {
+        for (int i = int(at.size()) - 1; i >= 0; --i)
+            if (p >= at[size_t(i)]) {
+                *start = at[size_t(i)];
+                return i;
+            }
+        *start = at.back() - length;
+        return int(at.size()) - 1;
+    };
+    const std::vector<int> columns = cuts(w, 3);
+    std::vector<std::vector<int>> rows;
+    std::vector<std::vector<int>> colour, across;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        rows.push_back(cuts(h, 2 + int(u(rng) * 2)));
+        colour.emplace_back();
+        across.emplace_back();
+        for (size_t r = 0; r < rows.back().size(); ++r) {
+            colour.back().push_back(int(u(rng) * 7) % 7);
+            across.back().push_back(u(rng) < 0.5);
         }
     }
-    g.end();
-    // A little noise so the fields do not look flat.
     std::vector<TileNoise> octaves{TileNoise(4, 4, rng), TileNoise(8, 8, rng)};
+    const QColor hedge(66, 100, 40);
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
+            int x0 = 0, y0 = 0;
+            const int c = strip(columns, x, w, &x0);
+            const int r = strip(rows[size_t(c)], y, h, &y0);
+            QColor px = crops[colour[size_t(c)][size_t(r)]];
+            const int along = across[size_t(c)][size_t(r)] ? y - y0 : x - x0;
+            if (along % 3 == 1)
+                px = px.darker(116);
+            if (x == x0 || y == y0)
+                px = hedge;
             const double n = Fractal(octaves, double(x) / w, double(y) / h);
-            const QColor c = QColor::fromRgb(line[x]);
-            line[x] = (n > 0.5 ? c.lighter(100 + int((n - 0.5) * 24)) : c.darker(100 + int((0.5 - n) * 24))).rgb();
+            px = n > 0.5 ? px.lighter(100 + int((n - 0.5) * 24)) : px.darker(100 + int((0.5 - n) * 24));
+            line[x] = px.rgb();
         }
     }
 }
@@ -243,9 +260,9 @@ void PaintMountains(QImage& img, std::mt19937& rng)
     // Peaks drawn from the back (top) to the front (bottom) so nearer ones overlap.
     struct Peak { double x, y, half, height; };
     std::vector<Peak> peaks;
-    const int count = std::max(3, w * h / 700);
+    const int count = std::max(3, w * h / 520);
     for (int i = 0; i < count; ++i)
-        peaks.push_back({u(rng) * w, u(rng) * h, 8 + u(rng) * 6, 10 + u(rng) * 8});
+        peaks.push_back({u(rng) * w, u(rng) * h, 9 + u(rng) * 7, 12 + u(rng) * 9});
     std::sort(peaks.begin(), peaks.end(), [](const Peak& a, const Peak& b) { return a.y < b.y; });
     for (const Peak& p : peaks) {
         Wrapped(w, h, p.x, p.y, p.half + p.height, [&](double px, double py) {

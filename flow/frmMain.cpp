@@ -1,6 +1,8 @@
 #include "flow/frmMain.h"
 
 #include "board/MapCatalogue.h"
+#include "board/MapCommands.h"
+#include "board/SaveMapAs.h"
 #include "flow/MainFlow.h"
 #include "flow/TutorialCards.h"
 #include "flow/frmAbout.h"
@@ -93,6 +95,7 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     about_->SetVersion(AppVersionText());
     events_ = new frmEvents(this);
     money_ = new frmMoney(this);
+    maps_ = new MapCommands(mod_, flow_, *this);
     tmrMoneyHide = new QTimer(this);
     tmrMoneyHide->setInterval(1);
     tmrMoneyHide->setSingleShot(true);
@@ -466,6 +469,7 @@ void frmMain::ApplyCommands()
         a->setEnabled(c.SaveEnabled);
     for (QAction* a : {tbButton[QStringLiteral("Score")], mnuGPrint, mnuVScores, mnuVMoney})
         a->setEnabled(c.ScoresEnabled);
+    mnuGSaveMap->setEnabled(IsGeneratedMapName(mod_.Flow.MapName));
     mnuVTerrainInfo->setEnabled(c.TerrainInfoEnabled);
     mnuVCityInfo->setEnabled(c.CityInfoEnabled);
     mnuVEvents->setEnabled(c.EventsEnabled);

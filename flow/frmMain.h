@@ -12,6 +12,7 @@
 #include <memory>
 
 class MainFlow;
+class MapCommands;
 class MutuMod;
 class QtTable;
 class frmAbout;
@@ -88,6 +89,8 @@ public:
     frmAbout* About() const { return about_; }
     frmEvents* Events() const { return events_; }
     frmMoney* Money() const { return money_; }
+    // The map choice, "Save Map As...", the legend and the terrain window.
+    MapCommands* Maps() const { return maps_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +124,7 @@ private:
     frmAbout* about_ = nullptr;
     frmEvents* events_ = nullptr;
     frmMoney* money_ = nullptr;
+    MapCommands* maps_ = nullptr;
     QTimer* tmrMoneyHide = nullptr;
     bool activated_ = false;
     bool closing_ = false;

@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the generated-map specification reader and the map catalogue reader:
+// Feeds arbitrary bytes to the MapSpecs.txt reader and the map catalogue reader:
 // both must answer without crashing, and what they accept must be usable as it stands.
 #include "board/MapCatalogue.h"
 #include "board/MapSpecs.h"

@@ -7,6 +7,7 @@
 #include "actions/ClickState.h"
 #include "board/CBoard.h"
 #include "board/CTransportation.h"
+#include "board/Map.h"
 #include "flow/FlowState.h"
 #include "game/CCity.h"
 #include "game/CPlayer.h"
@@ -41,6 +42,8 @@ public:
     // --- The shared state block ---
     CBoard Board;
     CTransportation Transport;
+    // The Map module: the generated-map settings of MapSpecs.txt, read once, and the generator's progress.
+    Map Maps;
 
     // Seat i (1..6): the player or nullptr for an empty seat.
     CPlayer* Players(int i) const;

@@ -22,17 +22,10 @@ int Fail(const QString& text)
     return 1;
 }
 
-bool SaveBmp(const QImage& image, const QString& path, QString* error)
-{
-    if (image.convertToFormat(QImage::Format_RGB888).save(path, "BMP"))
-        return true;
-    *error = QStringLiteral("%1: cannot write the picture").arg(QFileInfo(path).fileName());
-    return false;
-}
 } // namespace
 
 // make-map-art SPECFILE: paints every terrain type's picture (by its terrain kind) and the six
-// sector masks, sized for the specification's cells, into the specification's folder.
+// sector masks, sized for its cells, into the folder of MapSpecs.txt.
 int RunMakeMapArt(const QStringList& args)
 {
     if (args.size() != 1) {
@@ -63,7 +56,7 @@ int RunMakeMapArt(const QStringList& args)
 }
 
 // build-map LAYOUT --spec SPECFILE --out DIR: turns a hand-made layout into NAME.txt and
-// NAME.bmp (NAME the layout's file stem), painted with the specification's terrain pictures.
+// NAME.bmp (NAME the layout's file stem), painted with the terrain pictures of MapSpecs.txt.
 int RunBuildMap(const QStringList& args)
 {
     QString layoutPath, specPath, outDir;

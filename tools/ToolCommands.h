@@ -10,3 +10,4 @@ int RunRoutes(const QStringList& args);
 int RunSaveDump(const QStringList& args);
 int RunMakeMapArt(const QStringList& args);
 int RunBuildMap(const QStringList& args);
+int RunGenerateMap(const QStringList& args);

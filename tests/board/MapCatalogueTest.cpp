@@ -107,7 +107,7 @@ TEST(ShippedMaps, EveryCatalogueMapLoadsWithAMatchingPicture)
         EXPECT_GE(board.PossibleCities(), 18) << "six players need three cities each";
         const QImage picture(files.PicturePath);
         ASSERT_FALSE(picture.isNull()) << e.ShortName.toStdString();
-        EXPECT_NEAR(picture.width(), board.ImageWidthPixels(), 1.0) << e.ShortName.toStdString();
+        EXPECT_EQ(picture.width(), board.ImageWidthPixels()) << e.ShortName.toStdString();
         upDown = upDown || board.Orientation() == 1;
     }
     EXPECT_TRUE(upDown) << "one shipped map is an up-down map";

@@ -92,7 +92,7 @@ TEST(MapModule, QueriesAnswerEmptyOutsideTheTypes)
     EXPECT_TRUE(Map::SectorMaskFile(7).isNull());
 }
 
-TEST(MapModule, LoadsTheShippedSpecificationWithPicturesAndMasks)
+TEST(MapModule, LoadsTheShippedMapSpecsWithPicturesAndMasks)
 {
     Map maps;
     QString error;
@@ -122,7 +122,7 @@ TEST(MapModule, RefusesPictureNamesThatLeaveTheFolder)
     EXPECT_TRUE(error.contains("../Water")) << error.toStdString();
     EXPECT_EQ(maps.TerrainTypeCount(), 0);
 
-    // A complete specification whose picture is missing is refused as well.
+    // Map specs whose picture is missing is refused as well.
     QFile g(dir.filePath("Other.txt"));
     ASSERT_TRUE(g.open(QIODevice::WriteOnly));
     g.write("4,4\n0,0,0,100\n5,Water,Wet\n");
