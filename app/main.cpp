@@ -55,6 +55,7 @@ int main(int argc, char* argv[])
 
     MainFlow flow(mod);
     frmMain window(mod, flow, line);
+    window.EnsureStartMap();
     window.show();
     return app.exec();
 }

@@ -413,6 +413,8 @@ void frmMain::HookBoard()
     flow_.RegisterCommand(QStringLiteral("Fit To Window"), [this] { board_->Zoom(boardzoom::Fit); });
     flow_.RegisterCommand(QStringLiteral("Zoom In"), [this] { board_->ZoomIn(); });
     flow_.RegisterCommand(QStringLiteral("Zoom Out"), [this] { board_->ZoomOut(); });
+    // The map choice clears the board picture before generating and shows the map it made.
+    maps_->ShowBoardPicture = [this](const QImage& picture) { board_->tsBoard->SetPicture(picture); };
     ShowZoomEntries();
 }
 
@@ -427,6 +429,28 @@ void frmMain::ShowZoomEntries()
     tbButton[QStringLiteral("Zoom In")]->setEnabled(e.ZoomInEnabled);
     tbButton[QStringLiteral("Zoom Out")]->setEnabled(e.ZoomOutEnabled);
     tbButton[QStringLiteral("Fit To Window")]->setChecked(e.Fit);
+}
+
+bool frmMain::EnsureStartMap()
+{
+    if (!mod_.Flow.MapName.isEmpty() || mod_.Flow.MapFolder.isEmpty())
+        return true;
+    // An empty catalogue: the player generates or picks a map before anything else.
+    const QString name = maps_->StartUpMapName();
+    if (name.isEmpty() || name == QLatin1String("*"))
+        return false;
+    QString error;
+    if (!LoadBoardMap(name, &error)) {
+        startError_ = error;
+        lblStatus->setText(error);
+        return false;
+    }
+    startError_.clear();
+    board_->Zoom(4);
+    board_->ScrollHome();
+    flow_.SetStatus(1);
+    ApplyCommands();
+    return true;
 }
 
 void frmMain::LoadStartMap()

@@ -49,6 +49,9 @@ public:
     // Loads MapFolder & name & ".bmp" and ".txt" onto the board; on failure the board stays as
     // it was and *error says why.
     bool LoadBoardMap(const QString& name, QString* error = nullptr);
+    // When the catalogue held no map at start-up, asks for one (generate or pick) and shows it.
+    // False when no map could be had.
+    bool EnsureStartMap();
 
     // Menus ("&Game", "&View", "&Zoom", "&Action", "&Help") and their entries.
     QMenu* mnuGame = nullptr;

@@ -1,12 +1,14 @@
 #include "board/MapCatalogue.h"
 #include "board/MapFile.h"
 #include "board/MapFolder.h"
+#include "board/frmParam.h"
 #include "flow/MainFlow.h"
 #include "flow/frmMain.h"
 #include "game/MutuMod.h"
 #include "game/Presentation.h"
 #include "game/Vocabulary.h"
 #include "ui/MainBoard.h"
+#include "ui/frmMsgBox.h"
 
 #include <QAction>
 #include <QFile>
@@ -14,6 +16,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -94,6 +98,48 @@ TEST(frmMainBoard, StartUpShowsTheCataloguesFirstMap)
     EXPECT_EQ(f.w->tsBoard->BackColor(), tessellon::RGB(128, 128, 128));
     EXPECT_EQ(f.mod.Step, -1);
     EXPECT_EQ(f.w->tsBoard->pos(), QPoint(0, 0));
+}
+
+TEST(frmMainBoard, EmptyCatalogueAsksForAGeneratedMapFirst)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(SeedMapFolder(dir.path(), ShippedMapsFolder()));
+    QFile catalogue(dir.filePath("Maps.txt"));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    catalogue.close();
+
+    MutuMod mod;
+    MainFlow flow(mod);
+    mod.Flow.MapFolder = dir.path() + "/";
+    frmMain w(mod, flow, CommandLine{});
+    EXPECT_TRUE(mod.Flow.MapName.isEmpty());
+
+    // The notice is acknowledged; "Random Map", the only choice, opens the settings; OK generates.
+    QStringList seen;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<frmMsgBox*>(modal)) {
+            seen << "notice";
+            box->done(1);
+        } else if (auto* param = qobject_cast<frmParam*>(modal)) {
+            seen << "settings";
+            param->cmdOK->click();
+        }
+    });
+    answer.start();
+    EXPECT_TRUE(w.EnsureStartMap());
+    answer.stop();
+    EXPECT_EQ(seen, QStringList({"notice", "settings"}));
+    EXPECT_EQ(mod.Flow.MapName, "Random");
+    EXPECT_TRUE(QFile::exists(dir.filePath("Random.txt")));
+    EXPECT_TRUE(w.mnuGSaveMap->isEnabled());
+    EXPECT_TRUE(w.mnuZZoom[4]->isChecked());
+    EXPECT_EQ(w.tsBoard->BoardWidth(), mod.Board.BoardWidth());
+
+    // A map already shown: nothing more is asked.
+    EXPECT_TRUE(w.EnsureStartMap());
 }
 
 TEST(frmMainBoard, ZoomButtonsStepAndEnable)
