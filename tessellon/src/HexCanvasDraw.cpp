@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <cstring>
+#include <exception>
+#include <thread>
 
 namespace tessellon {
 
@@ -39,42 +41,34 @@ void HexCanvas::RedrawBoard()
     }
     stale_ = false;
     if (!image_.isNull()) {
+        if (pending_)
+            ForEachCell([this](int16_t X, int16_t Y) { At(X, Y).visible = pendingValue_; });
         if (HasPicture() && (back_.isNull() || back_.size() != image_.size()))
             PrepareBackground();
-        if (HasPicture() && back_.format() == image_.format() && back_.bytesPerLine() == image_.bytesPerLine())
-            std::memcpy(image_.bits(), back_.constBits(), size_t(image_.sizeInBytes()));
-        else
-            image_.fill(Resolve(backColor_));
-        QPainter p(&image_);
-        const double pt = geo_.PixelTwips();
-        p.setTransform(QTransform::fromScale(1.0 / pt, 1.0 / pt));
-        const QColor border = Resolve(borderColor_);
-        const bool fixed = borderStyle_ == tsFixedSingle;
-        auto visit = [&](int16_t X, int16_t Y) {
-            CellState& cell = At(X, Y);
-            if (pending_)
-                cell.visible = pendingValue_;
-            if (!cell.visible)
-                return;
-            const bool coloured = cell.code != 0;
-            const QColor fill = coloured ? DecodeColor(cell.code) : QColor();
-            const QColor outline = fixed ? border : fill;
-            if (outline.isValid()) {
-                p.setPen(OutlinePen(outline, pt, dpr_));
-                p.setBrush(coloured ? QBrush(fill) : QBrush(Qt::NoBrush));
-                p.drawPolygon(HexPolygon(geo_, X, Y));
-            }
-            if (!cell.picture.isNull())
-                PaintCellPicture(p, X, Y, cell);
-        };
-        if (geo_.UpDown()) {
-            for (int16_t X = 1; X <= geo_.BoardWidth(); ++X)
-                for (int16_t Y = 1, n = int16_t(geo_.RowHeight(X)); Y <= n; ++Y)
-                    visit(X, Y);
+        const bool copyBack = HasPicture() && back_.format() == image_.format() &&
+                              back_.bytesPerLine() == image_.bytesPerLine();
+        // A large board is painted in two horizontal bands at once; each band draws every cell
+        // that reaches into it, clipped to the band, so the pixels are those of one pass.
+        uchar* bits = image_.bits();
+        const int rows = image_.height();
+        const bool split = parallel_ && rows >= kMinBandRows * 2 && qsizetype(rows) * image_.width() >= kMinSplitPixels &&
+                           std::thread::hardware_concurrency() > 1;
+        if (split) {
+            const int mid = (rows / 2) & ~1; // even, so the band edge is a whole logical row at 2x
+            std::exception_ptr failed;
+            std::thread lower([&] {
+                try {
+                    PaintBand(bits, mid, rows, copyBack);
+                } catch (...) {
+                    failed = std::current_exception();
+                }
+            });
+            PaintBand(bits, 0, mid, copyBack);
+            lower.join();
+            if (failed)
+                std::rethrow_exception(failed);
         } else {
-            for (int16_t Y = 1; Y <= geo_.BoardHeight(); ++Y)
-                for (int16_t X = 1, n = int16_t(geo_.RowWidth(Y)); X <= n; ++X)
-                    visit(X, Y);
+            PaintBand(bits, 0, rows, copyBack);
         }
     } else if (pending_) {
         for (CellState& cell : cells_)
@@ -82,6 +76,63 @@ void HexCanvas::RedrawBoard()
     }
     pending_ = false;
     NotifyAll();
+}
+
+// Paints device rows [top, bottom) of the surface from scratch: background, then every visible
+// cell in board order. Reads the cell state only, so two bands may run at the same time.
+void HexCanvas::PaintBand(uchar* bits, int top, int bottom, bool copyBack)
+{
+    const qsizetype bpl = image_.bytesPerLine();
+    if (copyBack)
+        std::memcpy(bits + top * bpl, back_.constBits() + top * bpl, size_t((bottom - top) * bpl));
+    // The painter sees the whole surface and is clipped to the band: clipping keeps every pixel
+    // where a single pass puts it, which cutting the surface itself would not.
+    QImage surface(bits, image_.width(), image_.height(), bpl, image_.format());
+    surface.setDevicePixelRatio(dpr_);
+    QPainter p(&surface);
+    p.setClipRect(QRectF(0, top / dpr_, image_.width() / dpr_, (bottom - top) / dpr_));
+    if (!copyBack) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRectF(0, top / dpr_, image_.width() / dpr_, (bottom - top) / dpr_), Resolve(backColor_));
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    const double pt = geo_.PixelTwips();
+    p.setTransform(QTransform::fromScale(1.0 / pt, 1.0 / pt));
+    const QColor border = Resolve(borderColor_);
+    const bool fixed = borderStyle_ == tsFixedSingle;
+    ForEachCell([&](int16_t X, int16_t Y) {
+        const CellState& cell = At(X, Y);
+        if (!cell.visible)
+            return;
+        const QPolygonF hex = HexPolygon(geo_, X, Y);
+        const QRect reach = DeviceRect(hex.boundingRect().united(CellBox(X, Y)).adjusted(-pt, -pt, pt, pt));
+        if (reach.bottom() < top || reach.top() >= bottom)
+            return;
+        const bool coloured = cell.code != 0;
+        const QColor fill = coloured ? DecodeColor(cell.code) : QColor();
+        const QColor outline = fixed ? border : fill;
+        if (outline.isValid()) {
+            p.setPen(OutlinePen(outline, pt, dpr_));
+            p.setBrush(coloured ? QBrush(fill) : QBrush(Qt::NoBrush));
+            p.drawPolygon(hex);
+        }
+        if (!cell.picture.isNull())
+            PaintCellPicture(p, X, Y, cell);
+    });
+}
+
+template <typename F>
+void HexCanvas::ForEachCell(F f) const
+{
+    if (geo_.UpDown()) {
+        for (int16_t X = 1; X <= geo_.BoardWidth(); ++X)
+            for (int16_t Y = 1, n = int16_t(geo_.RowHeight(X)); Y <= n; ++Y)
+                f(X, Y);
+    } else {
+        for (int16_t Y = 1; Y <= geo_.BoardHeight(); ++Y)
+            for (int16_t X = 1, n = int16_t(geo_.RowWidth(Y)); X <= n; ++X)
+                f(X, Y);
+    }
 }
 
 void HexCanvas::DrawCell(int16_t X, int16_t Y)

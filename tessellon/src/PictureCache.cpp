@@ -69,6 +69,7 @@ PictureCache::Ready PictureCache::Prepared(const QImage& picture, const QImage& 
 {
     const Key key{picture.cacheKey(), mask.isNull() ? 0 : mask.cacheKey(), deviceSize.width(),
                   deviceSize.height()};
+    QMutexLocker lock(&mutex_);
     auto it = prepared_.constFind(key);
     if (it != prepared_.cend())
         return *it;

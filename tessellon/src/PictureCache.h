@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QMutex>
 #include <QPoint>
 #include <QSize>
 
@@ -21,9 +22,15 @@ public:
         QImage Image;
         QPoint Offset;
     };
+    // Safe to call from the bands of one redraw at the same time.
     Ready Prepared(const QImage& picture, const QImage& mask, QSize deviceSize, qreal dpr);
 
-    void Clear() { prepared_.clear(); clean_.clear(); }
+    void Clear()
+    {
+        QMutexLocker lock(&mutex_);
+        prepared_.clear();
+        clean_.clear();
+    }
 
 private:
     struct Key {
@@ -36,6 +43,7 @@ private:
 
     bool Clean(const QImage& picture, const QImage& mask);
 
+    QMutex mutex_;
     QHash<Key, Ready> prepared_;
     QHash<QPair<qint64, qint64>, bool> clean_;
 };

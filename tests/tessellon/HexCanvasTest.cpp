@@ -289,3 +289,64 @@ TEST_F(Canvas, BackgroundFollowsSizeChangesAndANewPicture)
     c.SetPicture(clear);
     EXPECT_EQ(CentrePixel(3, 3), White);
 }
+
+// A board large enough to be redrawn in two bands gives the pixels of a single pass, also
+// where cells, outlines and pictures cross the seam, and on a high-density surface.
+TEST(CanvasBands, ParallelRedrawMatchesASinglePass)
+{
+    QImage figure(40, 34, QImage::Format_RGB32), mask(40, 34, QImage::Format_RGB32);
+    figure.fill(Qt::black);
+    mask.fill(Qt::white);
+    {
+        QPainter p(&figure), m(&mask);
+        p.setPen(Qt::NoPen);
+        m.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 200, 20));
+        m.setBrush(Qt::black);
+        p.drawEllipse(4, 3, 32, 28);
+        m.drawEllipse(4, 3, 32, 28);
+    }
+    QImage back(97, 61, QImage::Format_RGB32);
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            back.setPixel(x, y, qRgb(x * 2, y * 4, 90));
+    for (int32_t orientation : {tsLeftRight, tsUpDown})
+        for (qreal dpr : {1.0, 2.0}) {
+            QImage frames[2];
+            for (bool parallel : {false, true}) {
+                HexCanvas c{15};
+                c.SetOrientation(orientation);
+                c.SetBoardWidth(30);
+                c.SetBoardHeight(40);
+                c.SetCellWidth(817);
+                c.FitSurfaceToBoard(dpr);
+                c.SetPicture(back);
+                c.SetParallelRedraw(parallel);
+                c.RedrawBoard(); // shows every cell; some are hidden below
+                for (int16_t X = 1; X <= 30; ++X)
+                    for (int16_t Y = 1; Y <= 40; ++Y) {
+                        if (!c.Geometry().OnBoard(X, Y))
+                            continue;
+                        if ((X * 7 + Y) % 3 == 0)
+                            c.SetCellColor(X, Y, RGB(X * 8, 100, Y * 6));
+                        if ((X + Y) % 4 == 0) {
+                            c.SetCellMask(X, Y, mask);
+                            c.SetCellPicture(X, Y, figure);
+                        }
+                        if ((X + 2 * Y) % 11 == 0)
+                            c.SetCellVisible(X, Y, false);
+                    }
+                c.RedrawBoard();
+                frames[parallel] = c.Image();
+            }
+            ASSERT_GE(frames[0].height(), 512) << "the board must be large enough to be split";
+            int diff = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < frames[0].height(); ++y)
+                for (int x = 0; x < frames[0].width(); ++x)
+                    if (frames[0].pixel(x, y) != frames[1].pixel(x, y) && diff++ == 0) {
+                        firstX = x;
+                        firstY = y;
+                    }
+            EXPECT_EQ(diff, 0) << "orientation " << orientation << ", dpr " << dpr << ", first at " << firstX << "," << firstY << " of " << frames[0].width() << "x" << frames[0].height();
+        }
+}

@@ -63,6 +63,10 @@ public:
     // While suspended, RedrawBoard only remembers that it is owed (Stale()).
     void SetSuspended(bool suspended) { suspended_ = suspended; }
     bool Suspended() const { return suspended_; }
+    // Large boards are redrawn on two threads (the default); false keeps RedrawBoard on the
+    // calling thread. The pixels are the same either way.
+    void SetParallelRedraw(bool on) { parallel_ = on; }
+    bool ParallelRedraw() const { return parallel_; }
     bool Stale() const { return stale_; }
 
     // Called with the logical-pixel rectangle that changed after every drawing operation.
@@ -138,6 +142,12 @@ private:
     void NotifyAll();
     void Outline(class QPainter& p, int16_t X, int16_t Y, const QColor& c);
     void PaintCellPicture(class QPainter& p, int16_t X, int16_t Y, const CellState& cell);
+    void PaintBand(uchar* bits, int top, int bottom, bool copyBack);
+    template <typename F>
+    void ForEachCell(F f) const;
+    // Boards at least this large are redrawn in two bands at once.
+    static constexpr int kMinBandRows = 256;
+    static constexpr qsizetype kMinSplitPixels = 1 << 20;
     void ClearRect(const QRectF& twips);
 
     HexGeometry geo_;
@@ -167,6 +177,7 @@ private:
     qreal dpr_ = 1.0;
     QImage image_;
     bool suspended_ = false;
+    bool parallel_ = true;
     bool stale_ = false;
     std::unique_ptr<PictureCache> cache_;
 };
