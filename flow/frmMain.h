@@ -4,7 +4,7 @@
 // board area. It shows what the flow's commands say and hands every command to the flow.
 
 #include "flow/CommandLine.h"
-#include "ui/SetSizeSpec.h"
+#include "ui/WindowSizeLimits.h"
 
 #include <QMainWindow>
 #include <QMap>

@@ -3,7 +3,7 @@
 // Minimum and maximum sizes of top-level windows, enforced through Qt's own minimum and
 // maximum size while the user drags a border, and corrected on resize.
 
-#include "ui/SizeSpecTable.h"
+#include "ui/WindowSizeTable.h"
 
 #include <QHash>
 #include <QSize>

@@ -1,5 +1,5 @@
 #include "game/RuntimeError.h"
-#include "ui/SetSizeSpec.h"
+#include "ui/WindowSizeLimits.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ui/SizeSpecTable.h"
+#include "ui/WindowSizeTable.h"
 
 #include "game/RuntimeError.h"
 

@@ -1,4 +1,4 @@
-#include "ui/SetSizeSpec.h"
+#include "ui/WindowSizeLimits.h"
 
 #include <QWidget>
 
