@@ -108,6 +108,7 @@ private:
     void BuildBoardArea();
     void HookBoard();
     void LoadStartMap();
+    bool ShowStartMap(const QString& name);
     void ShowZoomEntries();
     void HookFlow();
     void FirstActivation();

@@ -123,15 +123,10 @@ bool frmMain::EnsureStartMap()
     const QString name = maps_->StartUpMapName();
     if (name.isEmpty() || name == QLatin1String("*"))
         return false;
-    QString error;
-    if (!LoadBoardMap(name, &error)) {
-        startError_ = error;
-        lblStatus->setText(error);
+    if (!ShowStartMap(name)) {
+        lblStatus->setText(startError_);
         return false;
     }
-    startError_.clear();
-    board_->Zoom(4);
-    board_->ScrollHome();
     flow_.SetStatus(1);
     ApplyCommands();
     return true;
@@ -139,16 +134,18 @@ bool frmMain::EnsureStartMap()
 
 void frmMain::LoadStartMap()
 {
-    // The first map of the catalogue, shown whole at 100 %.
-    if (!mod_.Flow.MapFolder.isEmpty()) {
-        if (const auto first = FirstCatalogueMap(mod_.Flow.MapFolder)) {
-            QString error;
-            if (!LoadBoardMap(first->Name, &error))
-                startError_ = error;
-        }
-    }
+    const auto first = mod_.Flow.MapFolder.isEmpty() ? std::nullopt : FirstCatalogueMap(mod_.Flow.MapFolder);
+    ShowStartMap(first ? first->Name : QString());
+}
+
+bool frmMain::ShowStartMap(const QString& name)
+{
+    // The map (none: the board as it is) shown whole at 100 %.
+    startError_.clear();
+    const bool loaded = name.isEmpty() || LoadBoardMap(name, &startError_);
     board_->Zoom(4);
     board_->ScrollHome();
+    return loaded;
 }
 
 bool frmMain::LoadBoardMap(const QString& name, QString* error)

@@ -1,5 +1,7 @@
 #include <tessellon/HexCanvas.h>
 
+#include "ErrorNumber.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -42,16 +44,6 @@ struct Canvas : ::testing::Test {
         return img;
     }
 };
-
-int ErrorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 } // namespace
 
 TEST_F(Canvas, SurfaceMatchesBoardExtent)

@@ -1,5 +1,7 @@
 #include <tessellon/HexGeometry.h>
 
+#include "ErrorNumber.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -17,16 +19,6 @@ HexGeometry Board(int32_t orientation, int32_t first, int16_t bw = 5, int16_t bh
     return g;
 }
 
-template <class F>
-int ErrorNumber(F f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
 } // namespace
 
 TEST(HexGeometry, DefaultBoardNumbers)

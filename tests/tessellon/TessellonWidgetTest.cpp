@@ -1,4 +1,6 @@
 // The widget: sizing, orientation, mouse and key events on an offscreen window.
+
+#include "ErrorNumber.h"
 #include <tessellon/Tessellon.h>
 
 #include <QApplication>
@@ -12,16 +14,6 @@
 using namespace tessellon;
 
 namespace {
-int ErrorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number();
-    }
-    return 0;
-}
-
 QPoint PixelOf(const Tessellon& t, int16_t X, int16_t Y)
 {
     return QPoint(int(t.CenterX(X, Y) / t.PixelTwips()), int(t.CenterY(Y, X) / t.PixelTwips()));
