@@ -7,16 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-QString WriteFile(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
-{
-    QFile f(dir.filePath(name));
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
-    return f.fileName();
-}
-} // namespace
-
 TEST(MapCheck, PrintsTheBoardAsJson)
 {
     QTemporaryDir dir;

@@ -7,10 +7,7 @@
 namespace {
 QString WriteLinks(const QTemporaryDir& dir, const QByteArray& text)
 {
-    QFile f(dir.filePath("Links.txt"));
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
-    return f.fileName();
+    return WriteFile(dir, "Links.txt", text);
 }
 } // namespace
 

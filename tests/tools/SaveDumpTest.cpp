@@ -9,14 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString WriteSave(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
-{
-    QFile f(dir.filePath(name));
-    f.open(QIODevice::WriteOnly);
-    f.write(bytes);
-    return f.fileName();
-}
-
 QByteArray ReadBack(const QString& path)
 {
     QFile f(path);
@@ -29,7 +21,7 @@ TEST(SaveDump, PrintsTheSavedGameAsJson)
 {
     QTemporaryDir dir;
     const QByteArray bytes = golden::Current().Bytes;
-    const QString path = WriteSave(dir, "game.svg", bytes);
+    const QString path = WriteFile(dir, "game.svg", bytes);
     const ToolRun run = RunTool({"save-dump", path});
     ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
     EXPECT_EQ(ReadBack(path), bytes); // a dump is not a load: nothing is counted
@@ -91,7 +83,7 @@ TEST(SaveDump, PrintsTheSavedGameAsJson)
 TEST(SaveDump, BadFilesAndBadUsage)
 {
     QTemporaryDir dir;
-    const ToolRun damaged = RunTool({"save-dump", WriteSave(dir, "short.svg", QByteArray(100, '\0'))});
+    const ToolRun damaged = RunTool({"save-dump", WriteFile(dir, "short.svg", QByteArray(100, '\0'))});
     EXPECT_EQ(damaged.ExitCode, 1);
     EXPECT_EQ(damaged.Err.trimmed(),
               "short.svg: byte offset 100: header: the file ends inside Banker (2 bytes needed, "
@@ -102,7 +94,7 @@ TEST(SaveDump, BadFilesAndBadUsage)
     EXPECT_EQ(RunTool({"save-dump"}).ExitCode, 2);
 
     // An old file: no embedded map, "USmap".
-    const ToolRun old = RunTool({"save-dump", WriteSave(dir, "old.svg", golden::OldFormat().Bytes)});
+    const ToolRun old = RunTool({"save-dump", WriteFile(dir, "old.svg", golden::OldFormat().Bytes)});
     ASSERT_EQ(old.ExitCode, 0) << old.Err.toStdString();
     const QJsonObject json = QJsonDocument::fromJson(old.Out.toUtf8()).object();
     EXPECT_EQ(json["MapName"].toString(), "USmap");
