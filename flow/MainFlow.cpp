@@ -1,8 +1,11 @@
 #include "flow/MainFlow.h"
 
+#include "actions/CellMark.h"
 #include "flow/Table.h"
 #include "flow/TutorialCards.h"
 #include "game/MutuMod.h"
+#include "game/Presentation.h"
+#include "scoring/UpdateScores.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,7 +26,7 @@ QString StepText(int step, const char* vocab::StepInfo::*field)
 
 } // namespace
 
-void MainFlow::Publish() { CallHook(hooks_.CommandsChanged); }
+void MainFlow::Publish() { mod_.View().CommandsChanged(); }
 
 void MainFlow::SetStatus(int mode)
 {
@@ -127,20 +130,21 @@ void MainFlow::SetStep(int step)
     c.EndPhaseMenuCaption = stepCaption;
     Publish();
 
+    Presentation& view = mod_.View();
     if (step == 0 || step == 3) {
         SetStatus(2);
         mod_.Click.DraggedStripIndex = 0;
-        CallHook(hooks_.RefreshCellPanels);
-        CallHook(hooks_.RefreshCityPanels);
-        CallHook(hooks_.UpdateScores);
-        CallHook(hooks_.RedrawBoard);
+        view.RefreshCellPanels();
+        view.RefreshCityPanels();
+        UpdateScores(mod_);
+        view.RedrawBoard();
     } else if (step == 1) {
-        CallHook(hooks_.RedrawBoard);
-        CallHook(hooks_.UpdateAllPics);
-        CallHook(hooks_.InfoHarvestCursor);
+        view.RedrawBoard();
+        view.UpdateAllPics();
+        view.InfoHarvestCursor(true);
     }
     if (dragPanelWasVisible && !c.DragPanelVisible)
-        CallHook(hooks_.LayoutMainWindow);
+        view.LayoutMainWindow();
 }
 
 void MainFlow::mnuAMode(int index)
@@ -148,16 +152,14 @@ void MainFlow::mnuAMode(int index)
     ClickState& click = mod_.Click;
     click.FirstLocation.clear();
     click.ClickedLocation.clear();
-    CallHook(hooks_.ResetBoardPointer);
-    click.MarkedX = 0;
-    click.MarkedY = 0;
-    CallHook(hooks_.RemoveHighlight);
+    mod_.View().ResetBoardPointer();
+    UnmarkCell(mod_);
 
     // A transportation line whose finish is still open leaves its hover stroke on the board;
     // take it away whatever mode comes next.
     if (click.ChoosingLineEnd || !click.LineStartLocation.isEmpty()) {
         if (!click.TempLinePopped)
-            CallHook(hooks_.PopLine);
+            mod_.View().PopLine();
         click.TempLinePopped = true;
         click.AllowedSides = 0;
     }
@@ -217,7 +219,7 @@ void MainFlow::ShowTurn(int player, bool blink)
     commands_.TurnColor = p ? p->Color() : -1;
     Publish();
     if (blink)
-        CallHook(hooks_.BlinkTurn, kTurnBlinks);
+        mod_.View().BlinkTurn(kTurnBlinks);
 }
 
 void MainFlow::TurnIndicatorClick()
@@ -245,21 +247,22 @@ bool MainFlow::PickWait(const QString& watched)
                f.GameNumber != game || quitting_;
     };
     while (watched == kPicking && !replaced()) {
-        if (!hooks_.ProcessEvents)
-            throw std::logic_error("PickWait needs an event pump");
-        hooks_.ProcessEvents();
+        if (!mod_.Ask())
+            throw std::logic_error("PickWait needs a table to wait at");
+        mod_.Ask()->WaitForPick();
     }
     return !replaced();
 }
 
 void MainFlow::UpdateEverything()
 {
-    CallHook(hooks_.RedrawCitiesAndMarkers);
-    CallHook(hooks_.UpdateScores);
-    CallHook(hooks_.RefreshCityPanels);
-    CallHook(hooks_.UpdateMoneyWindow);
-    if (hooks_.InfoWindowVisible && hooks_.InfoWindowVisible())
-        CallHook(hooks_.UpdateInfoWindow, 2);
+    Presentation& view = mod_.View();
+    view.RedrawCitiesAndMarkers();
+    UpdateScores(mod_);
+    view.RefreshCityPanels();
+    view.UpdateMoneyWindow();
+    if (view.InfoWindowVisible())
+        view.UpdateInfoWindow(2);
 }
 
 QList<int16_t> MainFlow::GetVoters() const { return mod_.Flow.Voters; }
@@ -309,7 +312,7 @@ bool MainFlow::Exit()
                                int(msg::YesNo) | int(msg::Question),
                                QStringLiteral("App.Title")) == msg::No)
         return false;
-    CallHook(hooks_.ReleaseSizeLimits);
+    mod_.View().ReleaseSizeLimits();
     quitting_ = true;
     return true;
 }

@@ -4,7 +4,6 @@
 // status text, the generation label, Making Money's turn order, the wait for a Bank or Capitol
 // pick, the toolbar and keyboard dispatch, the refresh hub and leaving the program.
 
-#include "flow/FlowHooks.h"
 #include "flow/MainCommands.h"
 
 #include <QList>
@@ -19,7 +18,6 @@ public:
     explicit MainFlow(MutuMod& mod) : mod_(mod) {}
 
     MutuMod& Mod() const { return mod_; }
-    FlowHooks& Hooks() { return hooks_; }
 
     const MainCommands& Commands() const { return commands_; }
     // For callers that change commands themselves (game set-up, placement); Publish after.
@@ -69,7 +67,6 @@ public:
 
 private:
     MutuMod& mod_;
-    FlowHooks hooks_;
     MainCommands commands_;
     std::map<QString, std::function<void()>> toolbarCommands_;
     bool quitting_ = false;

@@ -36,3 +36,10 @@ bool ScriptedTable::ShowTutorialCard(const QString& title, const TutorialCard& c
     cardAnswers_.pop_front();
     return answer;
 }
+
+void ScriptedTable::WaitForPick()
+{
+    if (!onWaitForPick)
+        throw std::logic_error("unscripted pick");
+    onWaitForPick();
+}

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <deque>
+#include <functional>
 
 class ScriptedTable : public Table {
 public:
@@ -35,6 +36,10 @@ public:
     int AskMessage(const QString& prompt, int buttons, const QString& title) override;
     void ShowMessage(const QString& prompt, int buttons, const QString& title) override;
     bool ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked) override;
+    // Runs onWaitForPick; without one a pick is an error of the script.
+    void WaitForPick() override;
+
+    std::function<void()> onWaitForPick;
 
     QList<Message> messages;
     QList<Card> cards;

@@ -36,4 +36,9 @@ public:
     // returns whether the box was ticked when the card was closed.
     virtual bool ShowTutorialCard(const QString& title, const TutorialCard& card,
                                   bool boxTicked) = 0;
+
+    // Called over and over while the Banker or the President is to pick a city: the window
+    // processes events until a click makes the pick; a scripted player makes it through the
+    // board click command.
+    virtual void WaitForPick() = 0;
 };

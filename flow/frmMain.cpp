@@ -8,7 +8,6 @@
 #include "flow/frmEvents.h"
 #include "game/MutuMod.h"
 #include "ui/ArtIcons.h"
-#include "ui/BoardPresentation.h"
 #include "ui/MainBoard.h"
 #include "ui/QtTable.h"
 #include "ui/Stacking.h"
@@ -97,14 +96,15 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     tmrMoneyHide = new QTimer(this);
     tmrMoneyHide->setInterval(1);
     tmrMoneyHide->setSingleShot(true);
-    connect(tmrMoneyHide, &QTimer::timeout, this, [this] { mnuVMoney->trigger(); });
+    // A disabled "&Money" entry ignores trigger(), so the window is hidden directly.
+    connect(tmrMoneyHide, &QTimer::timeout, this, [this] { SetMoneyShown(false); });
     connect(money_, &frmMoney::CloseRefused, tmrMoneyHide, qOverload<>(&QTimer::start));
 
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
     connect(escape, &QShortcut::activated, this, [this] { flow_.KeyPress(27); });
 
-    HookFlow();
+    mod_.SetView(this);
     HookBoard();
     resize(1024, 720);
     LoadStartMap();
@@ -119,9 +119,8 @@ frmMain::~frmMain()
 {
     if (mod_.Ask() == table_.get())
         mod_.SetAsk(nullptr);
-    if (&mod_.View() == presentation_.get())
+    if (&mod_.View() == this)
         mod_.SetView(nullptr);
-    flow_.Hooks() = FlowHooks{};
 }
 
 void frmMain::BuildMenus()
@@ -164,7 +163,7 @@ void frmMain::BuildMenus()
     mnuVToolbar->setChecked(true);
     connect(mnuVToolbar, &QAction::toggled, this, [this](bool on) {
         tbToolbar->setVisible(on);
-        CallHook(flow_.Hooks().LayoutMainWindow);
+        LayoutMainWindow();
     });
     mnuVLegend = mnuView->addAction(QStringLiteral("&Legend"));
     command(mnuVLegend, QStringLiteral("Legend"));
@@ -173,7 +172,7 @@ void frmMain::BuildMenus()
     mnuVRight->setChecked(true);
     connect(mnuVRight, &QAction::toggled, this, [this](bool on) {
         pnlRight->setVisible(on);
-        CallHook(flow_.Hooks().LayoutMainWindow);
+        LayoutMainWindow();
     });
     mnuVTerrainInfo = mnuView->addAction(QStringLiteral("Show Terrain &Info"));
     command(mnuVTerrainInfo, QStringLiteral("Show Terrain Info"));
@@ -315,26 +314,6 @@ void frmMain::BuildToolbar()
     tbToolbar->addWidget(lblGeneration);
 }
 
-void frmMain::HookFlow()
-{
-    FlowHooks& h = flow_.Hooks();
-    h.CommandsChanged = [this] { ApplyCommands(); };
-    h.BlinkTurn = [this](int times) { StartBlink(times); };
-    h.ProcessEvents = [] { QApplication::processEvents(QEventLoop::WaitForMoreEvents); };
-    h.ReleaseSizeLimits = [this] { sizeSpec_.StopSizeLimits(this); };
-    h.UpdateMoneyWindow = [] {};
-    h.RedrawBoard = [this] {
-        board_->ShowCellLabels(false, true);
-        board_->FillCellLabels();
-        tsBoard->Refresh();
-    };
-    h.UpdateAllPics = [this] { board_->UpdateAllPics(); };
-    h.RedrawCitiesAndMarkers = [this] { board_->UpdateAllPics(); };
-    h.PopLine = [this] { tsBoard->PopLine(); };
-    h.ResetBoardPointer = [this] { tsBoard->SetMousePointer(0); };
-    h.LayoutMainWindow = [this] { board_->LayoutPanel(); };
-}
-
 void frmMain::ApplyCommands()
 {
     const MainCommands& c = flow_.Commands();
@@ -394,21 +373,22 @@ void frmMain::ApplyCommands()
     lblTurn->setText(c.TurnName);
 }
 
-void frmMain::StartBlink(int times)
+void frmMain::BlinkTurn(int times)
 {
     pnlTurn->raise();
-    tmrBlink->setProperty("tag", times);
+    blinksLeft_ = times;
+    blinkNameShown_ = true;
+    lblTurn->setVisible(true);
     tmrBlink->start();
 }
 
 void frmMain::BlinkTick()
 {
-    lblTurn->setVisible(!lblTurn->isVisible());
-    if (!lblTurn->isVisible())
+    blinkNameShown_ = !blinkNameShown_;
+    lblTurn->setVisible(blinkNameShown_);
+    if (!blinkNameShown_)
         return;
-    const int left = tmrBlink->property("tag").toInt() - 1;
-    tmrBlink->setProperty("tag", left);
-    if (left <= 0)
+    if (--blinksLeft_ <= 0)
         tmrBlink->stop();
 }
 
@@ -423,12 +403,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMain::ToggleMoney()
+void frmMain::ToggleMoney() { SetMoneyShown(!flow_.Commands().MoneyChecked); }
+
+void frmMain::SetMoneyShown(bool shown)
 {
-    MainCommands& c = flow_.EditCommands();
-    c.MoneyChecked = !c.MoneyChecked;
-    if (c.MoneyChecked) {
-        CallHook(flow_.Hooks().UpdateMoneyWindow);
+    flow_.EditCommands().MoneyChecked = shown;
+    if (shown) {
+        UpdateMoneyWindow();
         money_->show();
         SetTopmost(money_, true);
     } else {

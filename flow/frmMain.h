@@ -1,9 +1,11 @@
 #pragma once
 
 // The main window: menus, toolbar, status bar, generation label and turn indicator around the
-// board area. It shows what the flow's commands say and hands every command to the flow.
+// board area. It shows what the flow's commands say, hands every command to the flow, and does
+// the chores the rules ask of the screen.
 
 #include "flow/CommandLine.h"
+#include "game/Presentation.h"
 #include "ui/WindowSizeLimits.h"
 
 #include <QMainWindow>
@@ -25,12 +27,11 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class MainBoard;
-class BoardPresentation;
 namespace tessellon {
 class Tessellon;
 }
 
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public Presentation {
     Q_OBJECT
 public:
     frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine = {},
@@ -89,6 +90,47 @@ public:
     std::array<QLabel*, 6> picCity{};
     QLabel* lblStatus = nullptr;
 
+    // ---- Presentation: the chores of the rules.
+    void CommandsChanged() override { ApplyCommands(); }
+    void BlinkTurn(int times) override;
+    void LayoutMainWindow() override;
+    void ReleaseSizeLimits() override;
+    void RedrawBoard() override;
+    void UpdateAllPics() override;
+    void RedrawCitiesAndMarkers() override;
+    void UpdateCityPic(int x, int y, int player, int skill) override;
+    void RemoveCityPicture(int x, int y) override;
+    void ClearBoardPictures() override;
+    bool LoadMapPicture(const QString& path, QString* error) override;
+    void ApplyBoardSettings() override;
+    void ResetBoardPointer() override;
+    void ShowDragPointer(int picture) override;
+    void MarkCell(int x, int y) override;
+    void UnmarkCell(int x, int y) override;
+    void DrawLine(int x1, int y1, int x2, int y2, const QColor& color, int width) override;
+    void PopLine() override;
+    void SetCityIcon(int player, int skill) override;
+    void ShowCellPanels(int x, int y) override;
+    void RefreshCellPanels() override;
+    void LockCityInfoPanel(int player, int city) override;
+    void HideCityInfoPanel() override;
+    void RefreshCityPanels() override;
+    void UpdateCityFloat(int player, int city) override;
+    void CloseAllFloats() override;
+    void UpdateMoneyWindow() override;
+    void OpenMoneyWindow() override;
+    void InfoHarvestCursor(bool on) override;
+    void UpdateInfoWindow(int mode) override;
+    bool InfoWindowVisible() const override;
+    void ShowInfoWindow(const QString& caption, int page, int player) override;
+    void ShowProducing() override;
+    void ShowConsuming() override;
+    void ShowEvents(int generation, const QStringList& events, bool modal) override;
+    void ShowPlayOrder(const QStringList& lines, const QString& banker) override;
+    void ShowElectionResults(const QString& winner, const QString& fund) override;
+    void ShowScores() override;
+    void PrintScores() override;
+
     frmAbout* About() const { return about_; }
     frmEvents* Events() const { return events_; }
     frmMoney* Money() const { return money_; }
@@ -110,11 +152,10 @@ private:
     void LoadStartMap();
     bool ShowStartMap(const QString& name);
     void ShowZoomEntries();
-    void HookFlow();
     void FirstActivation();
-    void StartBlink(int times);
     void BlinkTick();
     void ToggleMoney();
+    void SetMoneyShown(bool shown);
     void ShowTutorialFromHelp(int card);
     int ToolbarLineX() const;
 
@@ -124,7 +165,6 @@ private:
     std::unique_ptr<QtTable> table_;
     SetSizeSpec sizeSpec_;
     MainBoard* board_ = nullptr;
-    std::unique_ptr<BoardPresentation> presentation_;
     frmAbout* about_ = nullptr;
     frmEvents* events_ = nullptr;
     frmMoney* money_ = nullptr;
@@ -134,5 +174,9 @@ private:
     bool closing_ = false;
     Qt::WindowStates lastWindowState_;
     bool moneyWasVisible_ = false;
+    // The turn name's own blink state and the appearances still to come, kept apart from the
+    // label's visibility, which is false whenever the toolbar is hidden.
+    bool blinkNameShown_ = true;
+    int blinksLeft_ = 0;
     QString startError_;
 };

@@ -5,7 +5,6 @@
 #include "board/MapCommands.h"
 #include "flow/MainFlow.h"
 #include "game/MutuMod.h"
-#include "ui/BoardPresentation.h"
 #include "ui/MainBoard.h"
 
 #include <QAction>
@@ -78,13 +77,6 @@ void frmMain::BuildBoardArea()
 
 void frmMain::HookBoard()
 {
-    presentation_ = std::make_unique<BoardPresentation>(mod_, *board_, picCity);
-    presentation_->OnCancelActionMode = [this] {
-        flow_.mnuAMode(-1);
-        ApplyCommands();
-    };
-    presentation_->OnUpdateInfoWindow = [this](int mode) { CallHook(flow_.Hooks().UpdateInfoWindow, mode); };
-    mod_.SetView(presentation_.get());
     BoardCallbacks& cb = board_->Callbacks();
     cb.ZoomChanged = [this](const boardzoom::Entries&) { ShowZoomEntries(); };
     cb.ActionEnabled = [this](int a) { return a >= 0 && a < 4 && mnuAMode[a]->isEnabled(); };

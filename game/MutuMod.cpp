@@ -1,13 +1,13 @@
 #include "game/MutuMod.h"
 
 #include "game/FixedText.h"
-#include "game/Presentation.h"
+#include "game/NullPresentation.h"
 #include "game/RuntimeError.h"
 
 namespace {
 Presentation& SilentPresentation()
 {
-    static Presentation silent;
+    static NullPresentation silent;
     return silent;
 }
 

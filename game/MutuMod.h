@@ -74,7 +74,7 @@ public:
     RandomSource& Random() const { return *random_; }
     void SetRandom(std::unique_ptr<RandomSource> random);
     Presentation& View() const { return *view_; }
-    void SetView(Presentation* view); // nullptr restores the silent default
+    void SetView(Presentation* view); // nullptr: a presentation that does nothing
     Table* Ask() const { return table_; }
     void SetAsk(Table* table) { table_ = table; }
 

@@ -95,7 +95,6 @@ bool SettleCity(MutuMod& m, int p, int c, bool& firstCity, TaxBases& bases)
 TaxBases GenerationUpkeep(MutuMod& m)
 {
     TaxBases bases;
-    m.View().CancelActionMode();
     const int g = m.Generation;
     const int next = g + 1;
     bool firstCity = true;

@@ -18,5 +18,6 @@ struct TaxBases {
 
 // Settles generation Generation for every player and city and fixes its scores
 // (ScoredGeneration = Generation). Before generation 3 ends, every player also gets the next
-// city, unplaced, with 20 thousand people at the skill of his last surviving city.
+// city, unplaced, with 20 thousand people at the skill of his last surviving city. The caller
+// cancels the action mode first.
 TaxBases GenerationUpkeep(MutuMod& m);

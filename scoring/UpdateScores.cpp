@@ -46,5 +46,6 @@ void UpdateScores(MutuMod& m)
             player->SetResourceScore(c, g, num::ToInt16(score));
         }
     }
-    m.View().UpdateInfoWindow(2);
+    if (m.View().InfoWindowVisible())
+        m.View().UpdateInfoWindow(2);
 }

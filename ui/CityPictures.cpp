@@ -97,3 +97,19 @@ void CityPictures::Draw(int maskIndex)
     }
     masks_[size_t(maskIndex)] = mask;
 }
+
+QImage CityPictures::Figure(int i)
+{
+    QImage figure = Pic(i).convertToFormat(QImage::Format_ARGB32);
+    const QImage& mask = Mask(i / 6);
+    if (figure.isNull() || mask.size() != figure.size())
+        return figure;
+    for (int y = 0; y < figure.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(figure.scanLine(y));
+        const QRgb* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < figure.width(); ++x)
+            if (qGray(m[x]) >= 128)
+                line[x] = 0;
+    }
+    return figure;
+}

@@ -17,6 +17,9 @@ public:
     // null outside the range.
     const QImage& Pic(int i);
     const QImage& Mask(int i);
+    // Picture i with what its mask hides made transparent: the figure alone, for the strip of
+    // cities to place and for the pointer while a city is dragged.
+    QImage Figure(int i);
     int Scale() const { return scale_; }
 
 private:

@@ -75,6 +75,9 @@ public:
     void ShowCellLabels(bool showSites, bool showCities);
     void FillCellLabels();
     void TrimPanelToHex(QWidget* panel);
+    // Takes every placed city's picture, every line and the cell labels off the board.
+    void ClearPictures();
+    // ClearPictures, and the cities and links themselves are forgotten.
     void ClearBoard();
     // Takes a city's picture and mask off its cell.
     void RemoveCityPicture(int x, int y);

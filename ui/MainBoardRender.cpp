@@ -132,21 +132,24 @@ void MainBoard::RemoveCityPicture(int x, int y)
     }
 }
 
+void MainBoard::ClearPictures()
+{
+    ForEachPlacedCity([this](int, int, const CCity& city) {
+        int x = 0, y = 0;
+        mod_.Naming().CellCoords(city.Location(), &x, &y);
+        RemoveCityPicture(x, y);
+    });
+    tsBoard->ClearLines();
+    ShowCellLabels(false, false);
+}
+
 void MainBoard::ClearBoard()
 {
+    ClearPictures();
     for (int p = 1; p <= vocab::MaxPlayers; ++p)
-        for (int c = 1; c <= vocab::CitiesPerPlayer; ++c) {
-            CCity* city = mod_.Cities(p, c);
-            if (city && MutuMod::IsLocationSet(city->Location())) {
-                int x = 0, y = 0;
-                mod_.Naming().CellCoords(city->Location(), &x, &y);
-                RemoveCityPicture(x, y);
-            }
+        for (int c = 1; c <= vocab::CitiesPerPlayer; ++c)
             mod_.SetCities(p, c, nullptr);
-        }
-    tsBoard->ClearLines();
     mod_.Transport.Clear();
-    ShowCellLabels(false, false);
 }
 
 // ---------------------------------------------------------------- cell resource labels

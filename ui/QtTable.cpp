@@ -3,6 +3,8 @@
 #include "flow/frmTutorial.h"
 #include "ui/frmMsgBox.h"
 
+#include <QCoreApplication>
+
 QtTable::QtTable(QWidget* owner) : owner_(owner) {}
 
 QtTable::~QtTable()
@@ -42,3 +44,5 @@ bool QtTable::ShowTutorialCard(const QString& title, const TutorialCard& card, b
 {
     return Tutorial()->ShowCard(title, card, boxTicked);
 }
+
+void QtTable::WaitForPick() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }

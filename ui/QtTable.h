@@ -19,6 +19,8 @@ public:
     int AskMessage(const QString& prompt, int buttons, const QString& title) override;
     void ShowMessage(const QString& prompt, int buttons, const QString& title) override;
     bool ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked) override;
+    // The players pick by clicking the board: keep the windows going until something happens.
+    void WaitForPick() override;
 
     frmMsgBox* MsgBox();
     frmTutorial* Tutorial();

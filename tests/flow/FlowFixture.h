@@ -1,10 +1,11 @@
 #pragma once
 
-// A fresh game state with a scripted table, the flow over it, and a hook log.
+// A fresh game state with a scripted table, the flow over it, and a log of the chores.
 
 #include "flow/MainFlow.h"
 #include "flow/ScriptedTable.h"
 #include "game/MutuMod.h"
+#include "tests/support/RecordingPresentation.h"
 
 #include <QStringList>
 #include <memory>
@@ -13,27 +14,15 @@ struct FlowFixture {
     MutuMod mod;
     ScriptedTable table;
     MainFlow flow{mod};
-    QStringList calls; // hooks in the order they ran
+    RecordingPresentation view;
+    QStringList& calls = view.Calls; // chores in the order they ran
 
     FlowFixture()
     {
         mod.SetAsk(&table);
-        FlowHooks& h = flow.Hooks();
-        auto log = [this](const char* name) { return [this, name] { calls << name; }; };
-        h.RedrawBoard = log("RedrawBoard");
-        h.UpdateAllPics = log("UpdateAllPics");
-        h.RefreshCellPanels = log("RefreshCellPanels");
-        h.InfoHarvestCursor = log("InfoHarvestCursor");
-        h.LayoutMainWindow = log("LayoutMainWindow");
-        h.RedrawCitiesAndMarkers = log("RedrawCitiesAndMarkers");
-        h.UpdateScores = log("UpdateScores");
-        h.RefreshCityPanels = log("RefreshCityPanels");
-        h.UpdateMoneyWindow = log("UpdateMoneyWindow");
-        h.PopLine = log("PopLine");
-        h.RemoveHighlight = log("RemoveHighlight");
-        h.ReleaseSizeLimits = log("ReleaseSizeLimits");
-        h.BlinkTurn = [this](int times) { calls << QStringLiteral("BlinkTurn %1").arg(times); };
+        mod.SetView(&view);
     }
+    ~FlowFixture() { mod.SetView(nullptr); }
 
     // Seats 1..n with players named after their seat ("P1", ...), colour = seat - 1.
     void Seat(int n)

@@ -48,6 +48,7 @@ TEST(SetStep, PlacingAndPickingColumns)
         f.mod.SetCities(3, 2, std::make_unique<CCity>());
         f.mod.SetCities(2, 1, std::make_unique<CCity>()); // an earlier generation's city
         f.mod.Click.DraggedStripIndex = 2;
+        f.mod.Players(1)->SetMoney(250);
         f.flow.SetStep(step);
         const MainCommands& c = f.flow.Commands();
         EXPECT_EQ(f.mod.Step, step);
@@ -67,8 +68,9 @@ TEST(SetStep, PlacingAndPickingColumns)
         EXPECT_EQ(c.EndPhaseMenuCaption, "&Finish City Placement");
         EXPECT_EQ(c.StatusText, "Click a city icon that you want to place");
         EXPECT_EQ(f.mod.Click.DraggedStripIndex, 0);
-        EXPECT_EQ(f.calls, (QStringList{"RefreshCellPanels", "RefreshCityPanels", "UpdateScores",
-                                        "RedrawBoard"}));
+        EXPECT_EQ(f.calls, (QStringList{"RefreshCellPanels", "RefreshCityPanels", "RedrawBoard"}));
+        // The running scores are brought up to date by the step change itself.
+        EXPECT_EQ(f.mod.Players(1)->CashPoints(2), 25);
     }
 }
 
@@ -107,7 +109,7 @@ TEST(SetStep, CityActionsColumn)
     EXPECT_EQ(c.ActionEndCaption, "&Produce Resources");
     // The strip went away, so the window is laid out again.
     EXPECT_EQ(f.calls,
-              (QStringList{"RedrawBoard", "UpdateAllPics", "InfoHarvestCursor", "LayoutMainWindow"}));
+              (QStringList{"RedrawBoard", "UpdateAllPics", "InfoHarvestCursor 1", "LayoutMainWindow"}));
 }
 
 TEST(SetStep, AfterProductionColumn)
@@ -201,10 +203,11 @@ TEST(mnuAMode, ForgetsPendingSelectionsAndTheOpenLine)
     EXPECT_TRUE(k.TempLinePopped);
     EXPECT_EQ(k.AllowedSides, 0);
     EXPECT_EQ(k.MarkedX, 0);
-    EXPECT_EQ(f.calls, (QStringList{"RemoveHighlight", "PopLine"}));
+    // The marked cell loses its outline before it is forgotten.
+    EXPECT_EQ(f.calls, (QStringList{"ResetBoardPointer", "UnmarkCell 4,0", "PopLine"}));
     f.calls.clear();
-    f.flow.mnuAMode(1); // nothing drawn any more: nothing to pop
-    EXPECT_EQ(f.calls, (QStringList{"RemoveHighlight"}));
+    f.flow.mnuAMode(1); // nothing marked or drawn any more
+    EXPECT_EQ(f.calls, (QStringList{"ResetBoardPointer"}));
 }
 
 TEST(mnuAMode, TutorialCardsOnTheFirstChoiceOfEachMode)
@@ -312,7 +315,7 @@ TEST(PickWait, ReturnRules)
         f.mod.BankLocation = "PICK1";
         f.mod.Flow.GameFileName = "a.svg";
         int pumps = 0;
-        f.flow.Hooks().ProcessEvents = [&] {
+        f.table.onWaitForPick = [&] {
             if (++pumps == 3)
                 c.during(f.mod);
         };
@@ -325,27 +328,24 @@ TEST(PickWait, EndsWhenTheProgramIsLeft)
 {
     FlowFixture f;
     f.mod.CapitolLocation = "PICK1";
-    f.flow.Hooks().ProcessEvents = [&] { EXPECT_TRUE(f.flow.Exit()); };
+    f.table.onWaitForPick = [&] { EXPECT_TRUE(f.flow.Exit()); };
     EXPECT_FALSE(f.flow.PickWait(f.mod.CapitolLocation));
 }
 
-TEST(UpdateEverything, RunsTheRegisteredRefreshesInOrder)
+TEST(UpdateEverything, RefreshesInOrderAndBringsScoresUpToDate)
 {
     FlowFixture f;
-    bool infoVisible = false;
-    QList<int> infoModes;
-    f.flow.Hooks().InfoWindowVisible = [&] { return infoVisible; };
-    f.flow.Hooks().UpdateInfoWindow = [&](int mode) { infoModes << mode; };
+    f.StartGame(vocab::Barter, 1);
+    f.mod.Players(1)->SetMoney(120);
     f.flow.UpdateEverything();
-    EXPECT_EQ(f.calls, (QStringList{"RedrawCitiesAndMarkers", "UpdateScores", "RefreshCityPanels",
+    EXPECT_EQ(f.calls, (QStringList{"RedrawCitiesAndMarkers", "RefreshCityPanels",
                                     "UpdateMoneyWindow"}));
-    EXPECT_TRUE(infoModes.isEmpty());
-    infoVisible = true;
+    EXPECT_EQ(f.mod.Players(1)->CashPoints(1), 12);
+    f.calls.clear();
+    f.view.InfoOpen = true;
     f.flow.UpdateEverything();
-    EXPECT_EQ(infoModes, QList<int>{2});
-
-    MainFlow bare(f.mod); // nothing registered: nothing happens
-    bare.UpdateEverything();
+    EXPECT_EQ(f.view.Matching("UpdateInfoWindow"),
+              (QStringList{"UpdateInfoWindow 2", "UpdateInfoWindow 2"}));
 }
 
 TEST(Keyboard, EscapeReselectsTheModeOnlyInActionSteps)

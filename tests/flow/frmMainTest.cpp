@@ -332,3 +332,39 @@ TEST(frmMain, CommandsShowInMenusAndToolbar)
     EXPECT_FALSE(f.w->mnuVMoney->isVisible());
     EXPECT_FALSE(f.w->pnlTurn->isVisible());
 }
+
+TEST(frmMain, BlinkingStopsWhileTheToolbarIsHidden)
+{
+    MainFixture f;
+    f.w->tbToolbar->hide();
+    f.w->BlinkTurn(3);
+    int ticks = 0;
+    for (; ticks < 20 && f.w->tmrBlink->isActive(); ++ticks)
+        QMetaObject::invokeMethod(f.w->tmrBlink, "timeout");
+    EXPECT_EQ(ticks, 6); // three disappearances and three reappearances
+    EXPECT_FALSE(f.w->tmrBlink->isActive());
+}
+
+TEST(frmMain, MoneyWindowClosesWhileItsMenuEntryIsDisabled)
+{
+    MainFixture f;
+    f.flow.EditCommands().MoneyMenuVisible = true;
+    f.flow.SetStep(0);
+    f.w->mnuVMoney->trigger();
+    ASSERT_TRUE(f.w->Money()->isVisible());
+    f.w->mnuVMoney->setEnabled(false);
+    f.w->Money()->close();
+    QTest::qWait(30);
+    EXPECT_FALSE(f.w->Money()->isVisible());
+    EXPECT_FALSE(f.flow.Commands().MoneyChecked);
+}
+
+TEST(frmMain, IsTheGamesPresentationAndStepChangesUpdateScores)
+{
+    MainFixture f;
+    EXPECT_EQ(&f.mod.View(), static_cast<Presentation*>(f.w.get()));
+    f.StartGame(1, 2);
+    f.mod.Players(1)->SetMoney(250);
+    f.flow.SetStep(0);
+    EXPECT_EQ(f.mod.Players(1)->CashPoints(1), 25);
+}

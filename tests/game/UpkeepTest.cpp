@@ -41,7 +41,7 @@ TEST(Upkeep, SettlesANewCityAndFoundsTheNext)
     EXPECT_EQ(alex.Population(1, 2), 20);
     EXPECT_EQ(alex.Population(2, 2), 20);
     EXPECT_EQ(alex.CitySkill(2, 2), vocab::Privileged);
-    EXPECT_EQ(g.view.Calls, (QStringList{"CancelActionMode", "ShowConsuming",
+    EXPECT_EQ(g.view.Calls, (QStringList{"ShowConsuming",
                                          "UpdateCityPic 2,3 player 1 skill 0",
                                          "SetCityIcon player 1 skill 0"}));
 }

@@ -112,6 +112,11 @@ TEST(UpdateScores, RedrawsOnlyPlacedCitiesWhoseWealthChanged)
     EXPECT_EQ(g.view.Matching("UpdateCityPic"), QStringList{"UpdateCityPic 2,3 player 1 skill 1"});
     EXPECT_EQ(alex.CityWealth(2, 2), 20);
     EXPECT_EQ(g.m.Players(2)->CityWealth(2, 2), 20);
+    // The information window is refilled only while it is open.
+    EXPECT_TRUE(g.view.Matching("UpdateInfoWindow").isEmpty());
+    g.view.InfoOpen = true;
+    g.m.Players(2)->SetCityWealth(2, 2, 0);
+    UpdateScores(g.m);
     EXPECT_EQ(g.view.Calls.last(), "UpdateInfoWindow 2");
 
     g.view.Calls.clear();

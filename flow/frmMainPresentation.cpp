@@ -1,0 +1,168 @@
+// The main window's side of the rules: the chores they ask of the screen.
+#include "flow/frmMain.h"
+
+#include "flow/MainFlow.h"
+#include "flow/frmEvents.h"
+#include "game/MutuMod.h"
+#include "ui/CityPictures.h"
+#include "ui/CityStamp.h"
+#include "ui/MainBoard.h"
+#include "ui/Stacking.h"
+#include "ui/frmMoney.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+#include <tessellon/Tessellon.h>
+#include <tessellon/TessellonColor.h>
+
+namespace {
+// Drawing chores never stop the game: a cell off the board simply shows nothing.
+template <typename F>
+void Quietly(F f)
+{
+    try {
+        f();
+    } catch (const std::exception&) {
+    }
+}
+} // namespace
+
+void frmMain::LayoutMainWindow() { board_->LayoutPanel(); }
+
+void frmMain::ReleaseSizeLimits() { sizeSpec_.StopSizeLimits(this); }
+
+void frmMain::RedrawBoard()
+{
+    board_->ShowCellLabels(false, true);
+    board_->FillCellLabels();
+    tsBoard->Refresh();
+}
+
+void frmMain::UpdateAllPics() { board_->UpdateAllPics(); }
+
+void frmMain::RedrawCitiesAndMarkers() { board_->UpdateAllPics(); }
+
+void frmMain::UpdateCityPic(int x, int y, int player, int skill)
+{
+    board_->UpdateCityPic(x, y, player, skill);
+}
+
+void frmMain::RemoveCityPicture(int x, int y) { board_->RemoveCityPicture(x, y); }
+
+void frmMain::ClearBoardPictures() { board_->ClearPictures(); }
+
+bool frmMain::LoadMapPicture(const QString& path, QString* error)
+{
+    QImage picture;
+    if (!picture.load(path)) {
+        if (error)
+            *error = QStringLiteral("%1: the board picture cannot be read").arg(path);
+        return false;
+    }
+    tsBoard->SetPicture(picture);
+    return true;
+}
+
+void frmMain::ApplyBoardSettings()
+{
+    board_->ApplyBoardSettings();
+    board_->ShowCellLabels(false, false);
+}
+
+void frmMain::ResetBoardPointer() { tsBoard->SetMousePointer(0); }
+
+void frmMain::ShowDragPointer(int picture)
+{
+    if (picture < 0) {
+        tsBoard->SetTag(QString());
+        tsBoard->SetMousePointer(0);
+        pnlDragCity->unsetCursor();
+        return;
+    }
+    const QImage figure = board_->Pictures().Figure(picture);
+    tsBoard->SetTag(QString::number(picture));
+    tsBoard->SetMouseIcon(figure);
+    tsBoard->SetMousePointer(99);
+    QPixmap icon = QPixmap::fromImage(figure);
+    icon.setDevicePixelRatio(board_->Pictures().Scale());
+    pnlDragCity->setCursor(QCursor(icon));
+}
+
+void frmMain::MarkCell(int x, int y)
+{
+    Quietly([&] { tsBoard->DrawHex(int16_t(x), int16_t(y), tessellon::RGB(255, 255, 255)); });
+}
+
+void frmMain::UnmarkCell(int x, int y)
+{
+    // Hiding and showing the cell draws it again without the outline.
+    Quietly([&] {
+        tsBoard->SetCellVisible(int16_t(x), int16_t(y), false);
+        tsBoard->SetCellVisible(int16_t(x), int16_t(y), true);
+    });
+}
+
+void frmMain::DrawLine(int x1, int y1, int x2, int y2, const QColor& color, int width)
+{
+    Quietly([&] {
+        tsBoard->DrawLine(int16_t(x1), int16_t(y1), int16_t(x2), int16_t(y2),
+                          tessellon::FromQColor(color), 0.1f, 0.1f, int16_t(width));
+    });
+}
+
+void frmMain::PopLine() { tsBoard->PopLine(); }
+
+void frmMain::SetCityIcon(int player, int skill)
+{
+    const CPlayer* p = player >= 1 && player <= 6 ? mod_.Players(player) : nullptr;
+    if (!p)
+        return;
+    const int orientation = mod_.Board.Orientation() == 1 ? 1 : 0;
+    const int i = citypic::PictureIndex(orientation, p->Color(), skill);
+    QLabel* label = picCity[size_t(player - 1)];
+    QPixmap icon = QPixmap::fromImage(board_->Pictures().Figure(i));
+    icon.setDevicePixelRatio(board_->Pictures().Scale());
+    label->setFixedSize(citypic::Width(orientation), citypic::Height(orientation));
+    label->setPixmap(icon);
+    label->setToolTip(p->Name());
+    label->setProperty("picture", i);
+}
+
+// The panels beside the board, the floating city windows, the money window and the information
+// window come with their own windows; until then these chores have nothing to show.
+void frmMain::ShowCellPanels(int, int) {}
+void frmMain::RefreshCellPanels() {}
+void frmMain::LockCityInfoPanel(int, int) {}
+void frmMain::HideCityInfoPanel() {}
+void frmMain::RefreshCityPanels() {}
+void frmMain::UpdateCityFloat(int, int) {}
+void frmMain::CloseAllFloats() {}
+void frmMain::UpdateMoneyWindow() {}
+
+void frmMain::OpenMoneyWindow()
+{
+    if (!flow_.Commands().MoneyChecked)
+        SetMoneyShown(true);
+}
+
+void frmMain::InfoHarvestCursor(bool) {}
+void frmMain::UpdateInfoWindow(int) {}
+bool frmMain::InfoWindowVisible() const { return false; }
+void frmMain::ShowInfoWindow(const QString&, int, int) {}
+
+void frmMain::ShowProducing() {}
+void frmMain::ShowConsuming() {}
+
+void frmMain::ShowEvents(int generation, const QStringList& events, bool modal)
+{
+    events_->SetEvents(generation, events);
+    if (modal)
+        ExecModal(events_);
+}
+
+void frmMain::ShowPlayOrder(const QStringList&, const QString&) {}
+void frmMain::ShowElectionResults(const QString&, const QString&) {}
+void frmMain::ShowScores() {}
+void frmMain::PrintScores() {}
