@@ -1,6 +1,7 @@
 #pragma once
 
-// The board click state the dispatcher and the actions share; all of it is saved with the game.
+// The board click state the dispatcher and the actions share; all of it but the drag token is
+// saved with the game.
 
 #include <QString>
 #include <cstdint>
@@ -21,6 +22,9 @@ struct ClickState {
     int16_t MarkedY = 0;
     int16_t StripMouseDown = 0;
     int16_t DraggedStripIndex = 0;
+    // The board control's tag: the picture index of the city being dragged, "" while none is.
+    // It lives only while a city hangs on the pointer and is not saved.
+    QString DragTag;
 
     bool operator==(const ClickState&) const = default;
 };

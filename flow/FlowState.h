@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -18,7 +19,9 @@ struct FlowState {
     // Making Money: player indices in playing order (index 1..6; 0 unused and unused slots last).
     std::array<int16_t, 7> PlayerOrder{};
     int16_t TurnPosition = 0;
-    QList<int16_t> Voters;
+    // The permission round's voters: groups of player names; group 0 stays empty (no route),
+    // group 1 holds every player in seat order.
+    QList<QStringList> Voters;
     int16_t VotesNeeded = 0;
     std::array<bool, 4> TutorialShown{};
     // "&Show Tutorial Cards": lives for the run, checked at start.

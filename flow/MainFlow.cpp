@@ -265,7 +265,7 @@ void MainFlow::UpdateEverything()
         view.UpdateInfoWindow(2);
 }
 
-QList<int16_t> MainFlow::GetVoters() const { return mod_.Flow.Voters; }
+QList<QStringList> MainFlow::GetVoters() const { return mod_.Flow.Voters; }
 
 void MainFlow::RegisterCommand(const QString& key, std::function<void()> command)
 {

@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 
@@ -46,7 +47,7 @@ public:
     bool PickWait(const QString& watched);
 
     void UpdateEverything();
-    QList<int16_t> GetVoters() const;
+    QList<QStringList> GetVoters() const;
 
     // Commands by key (the toolbar's keys and the menus' other commands), registered by
     // whoever provides them; an unregistered key does nothing.

@@ -1,5 +1,7 @@
 #include "flow/ScriptedTable.h"
 
+#include "flow/SkillDraw.h"
+
 #include "flow/MessageBoxRules.h"
 #include "flow/TutorialCards.h"
 
@@ -42,4 +44,33 @@ void ScriptedTable::WaitForPick()
     if (!onWaitForPick)
         throw std::logic_error("unscripted pick");
     onWaitForPick();
+}
+
+bool ScriptedTable::ChooseNewGame(NewGameChoice& choice)
+{
+    if (newGames.empty())
+        throw std::logic_error("the script has no New Game choice left");
+    const std::optional<NewGameChoice> next = newGames.front();
+    newGames.pop_front();
+    if (!next)
+        return false;
+    choice = *next;
+    return true;
+}
+
+QString ScriptedTable::ChooseMap(bool)
+{
+    if (maps.empty())
+        throw std::logic_error("the script has no map choice left");
+    const QString name = maps.front();
+    maps.pop_front();
+    return name;
+}
+
+void ScriptedTable::DrawSkillCards(SkillDraw& draw)
+{
+    while (!draw.Done()) {
+        skillDrawers << draw.CurrentName();
+        draw.Draw();
+    }
 }

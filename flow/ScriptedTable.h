@@ -4,12 +4,14 @@
 // is recorded; a question without a scripted answer, or with an answer its box does not offer,
 // is an error of the script.
 
+#include "flow/NewGameChoice.h"
 #include "flow/Table.h"
 
 #include <QList>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <optional>
 
 class ScriptedTable : public Table {
 public:
@@ -38,6 +40,16 @@ public:
     bool ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked) override;
     // Runs onWaitForPick; without one a pick is an error of the script.
     void WaitForPick() override;
+    // The next queued choice (nullopt: cancelled); none queued is an error of the script.
+    bool ChooseNewGame(NewGameChoice& choice) override;
+    // The next queued map name ("" cancels); none queued is an error of the script.
+    QString ChooseMap(bool cancelAllowed) override;
+    // Every player draws in turn.
+    void DrawSkillCards(SkillDraw& draw) override;
+
+    std::deque<std::optional<NewGameChoice>> newGames;
+    std::deque<QString> maps;
+    QStringList skillDrawers; // the players who drew, in order
 
     std::function<void()> onWaitForPick;
 

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+struct NewGameChoice;
+class SkillDraw;
 struct TutorialCard;
 
 // The message box's flag values and result codes (the stock box's convention).
@@ -41,4 +43,14 @@ public:
     // processes events until a click makes the pick; a scripted player makes it through the
     // board click command.
     virtual void WaitForPick() = 0;
+
+    // ---- A new game.
+    // "New Game" and "Choose Players": the type, the number of players, their names and colours.
+    // False when the players cancelled; the choice then says nothing.
+    virtual bool ChooseNewGame(NewGameChoice& choice) = 0;
+    // The map chooser: a map's short name ("Random" for a map just generated), or "" when
+    // cancelled. Without cancelAllowed a map must be chosen.
+    virtual QString ChooseMap(bool cancelAllowed) = 0;
+    // "Draw Skill Cards": every player in the draw draws in turn (SkillDraw::Draw) until it is done.
+    virtual void DrawSkillCards(SkillDraw& draw) = 0;
 };

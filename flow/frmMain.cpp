@@ -3,6 +3,7 @@
 #include "board/MapCommands.h"
 #include "board/SaveMapAs.h"
 #include "flow/MainFlow.h"
+#include "flow/NewGame.h"
 #include "flow/TutorialCards.h"
 #include "flow/frmAbout.h"
 #include "flow/frmEvents.h"
@@ -105,6 +106,11 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     connect(escape, &QShortcut::activated, this, [this] { flow_.KeyPress(27); });
 
     mod_.SetView(this);
+    table_->chooseMap = [this](bool cancelAllowed) { return maps_->AskForMap(cancelAllowed); };
+    flow_.RegisterCommand(QStringLiteral("New Game"), [this] {
+        NewGame(flow_);
+        ApplyCommands();
+    });
     HookBoard();
     resize(1024, 720);
     LoadStartMap();
@@ -400,6 +406,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         ApplyCommands();
         return true;
     }
+    if (StripEvent(watched, event))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -89,6 +89,9 @@ public:
     QFrame* pnlDragCity = nullptr;
     std::array<QLabel*, 6> picCity{};
     QLabel* lblStatus = nullptr;
+    // The board's right-button popup, made when first shown.
+    QMenu* mnuPopup = nullptr;
+    QAction *mnuPCityInfo = nullptr, *mnuPTerrainInfo = nullptr;
 
     // ---- Presentation: the chores of the rules.
     void CommandsChanged() override { ApplyCommands(); }
@@ -109,6 +112,7 @@ public:
     void UnmarkCell(int x, int y) override;
     void DrawLine(int x1, int y1, int x2, int y2, const QColor& color, int width) override;
     void PopLine() override;
+    void ShowCellMenu(bool cityInfoEnabled) override;
     void SetCityIcon(int player, int skill) override;
     void ShowCellPanels(int x, int y) override;
     void RefreshCellPanels() override;
@@ -149,6 +153,8 @@ private:
     void BuildToolbar();
     void BuildBoardArea();
     void HookBoard();
+    // Mouse activity on the city strip: picking an icon up, putting a dragged city back.
+    bool StripEvent(QObject* watched, QEvent* event);
     void LoadStartMap();
     bool ShowStartMap(const QString& name);
     void ShowZoomEntries();

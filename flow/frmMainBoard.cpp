@@ -1,6 +1,8 @@
 // The main window's board: the board area, its hooks into the flow, and the maps it shows.
 #include "flow/frmMain.h"
 
+#include "actions/Dispatcher.h"
+#include "actions/Placement.h"
 #include "board/MapCatalogue.h"
 #include "board/MapCommands.h"
 #include "flow/MainFlow.h"
@@ -12,6 +14,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <tessellon/Tessellon.h>
@@ -67,9 +72,11 @@ void frmMain::BuildBoardArea()
         picCity[k]->setObjectName(QStringLiteral("picCity%1").arg(k));
         picCity[k]->setFixedSize(58, 50);
         picCity[k]->hide();
+        picCity[k]->installEventFilter(this);
         strip->addWidget(picCity[k]);
     }
     strip->addStretch();
+    pnlDragCity->installEventFilter(this);
     pnlDragCity->hide();
     grid->addWidget(pnlDragCity, 1, 0);
     setCentralWidget(central);
@@ -78,6 +85,13 @@ void frmMain::BuildBoardArea()
 void frmMain::HookBoard()
 {
     BoardCallbacks& cb = board_->Callbacks();
+    cb.CellClick = [this](int, int, int x, int y) {
+        dispatch::CellClick(flow_, x, y);
+        ApplyCommands();
+    };
+    cb.CellMouseDown = [this](int button, int, int x, int y) {
+        dispatch::CellMouseDown(flow_, button, x, y);
+    };
     cb.ZoomChanged = [this](const boardzoom::Entries&) { ShowZoomEntries(); };
     cb.ActionEnabled = [this](int a) { return a >= 0 && a < 4 && mnuAMode[a]->isEnabled(); };
     cb.SelectAction = [this](int a) {
@@ -148,4 +162,42 @@ bool frmMain::LoadBoardMap(const QString& name, QString* error)
     mod_.Flow.MapName = name;
     mnuGSaveMap->setEnabled(name == QLatin1String("Saved") || name == QLatin1String("Random"));
     return true;
+}
+
+bool frmMain::StripEvent(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    for (int k = 0; k < 6; ++k) {
+        if (watched != picCity[k])
+            continue;
+        if (type == QEvent::MouseButtonPress)
+            mod_.Click.StripMouseDown = mouse->button() == Qt::LeftButton ? 1 : 0;
+        else if (picCity[k]->rect().contains(mouse->position().toPoint()))
+            placement::PickUpStripIcon(flow_, k);
+        return true;
+    }
+    if (watched == pnlDragCity && type == QEvent::MouseButtonRelease) {
+        placement::PutBack(flow_);
+        return true;
+    }
+    return false;
+}
+
+void frmMain::ShowCellMenu(bool cityInfoEnabled)
+{
+    if (!mnuPopup) {
+        mnuPopup = new QMenu(this);
+        mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
+        mnuPCityInfo = mnuPopup->addAction(QStringLiteral("Show &City Info"));
+        connect(mnuPCityInfo, &QAction::triggered, this,
+                [this] { flow_.RunCommand(QStringLiteral("Show City Info")); });
+        mnuPTerrainInfo = mnuPopup->addAction(QStringLiteral("Show &Terrain Info"));
+        connect(mnuPTerrainInfo, &QAction::triggered, this,
+                [this] { maps_->ShowTerrainInfo(mod_.Click.ClickedLocation); });
+    }
+    mnuPCityInfo->setEnabled(cityInfoEnabled);
+    mnuPopup->popup(QCursor::pos());
 }

@@ -25,6 +25,7 @@ public:
     void UnmarkCell(int, int) override {}
     void DrawLine(int, int, int, int, const QColor&, int) override {}
     void PopLine() override {}
+    void ShowCellMenu(bool) override {}
     void SetCityIcon(int, int) override {}
     void ShowCellPanels(int, int) override {}
     void RefreshCellPanels() override {}

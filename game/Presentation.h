@@ -50,6 +50,8 @@ public:
     // A line between two cells with 0.1 left out at each end; PopLine removes the last one.
     virtual void DrawLine(int x1, int y1, int x2, int y2, const QColor& color, int width) = 0;
     virtual void PopLine() = 0;
+    // The right-button popup of the clicked cell; "Show &City Info" enabled only for a city.
+    virtual void ShowCellMenu(bool cityInfoEnabled) = 0;
     // The player's city icon on the strip shows the skill of the next city to place.
     virtual void SetCityIcon(int player, int skill) = 0;
 

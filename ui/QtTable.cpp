@@ -46,3 +46,9 @@ bool QtTable::ShowTutorialCard(const QString& title, const TutorialCard& card, b
 }
 
 void QtTable::WaitForPick() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+
+QString QtTable::ChooseMap(bool cancelAllowed) { return chooseMap ? chooseMap(cancelAllowed) : QString(); }
+
+// The New Game and Draw Skill Cards dialogs are being built.
+bool QtTable::ChooseNewGame(NewGameChoice&) { return false; }
+void QtTable::DrawSkillCards(SkillDraw&) {}

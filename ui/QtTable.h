@@ -5,6 +5,7 @@
 #include "flow/Table.h"
 
 #include <QPointer>
+#include <functional>
 
 class QWidget;
 class frmMsgBox;
@@ -21,6 +22,13 @@ public:
     bool ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked) override;
     // The players pick by clicking the board: keep the windows going until something happens.
     void WaitForPick() override;
+
+    bool ChooseNewGame(NewGameChoice& choice) override;
+    QString ChooseMap(bool cancelAllowed) override;
+    void DrawSkillCards(SkillDraw& draw) override;
+
+    // The map chooser belongs to the main window's map commands.
+    std::function<QString(bool cancelAllowed)> chooseMap;
 
     frmMsgBox* MsgBox();
     frmTutorial* Tutorial();

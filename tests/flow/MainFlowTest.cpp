@@ -418,9 +418,9 @@ TEST(Exit, AsksOnlyWhileAGameRuns)
 TEST(GetVoters, ReturnsACopy)
 {
     FlowFixture f;
-    f.mod.Flow.Voters = {1, 2};
-    QList<int16_t> v = f.flow.GetVoters();
-    v << 3;
+    f.mod.Flow.Voters = {{}, {QStringLiteral("Alex"), QStringLiteral("Betty")}};
+    QList<QStringList> v = f.flow.GetVoters();
+    v << QStringList{};
     EXPECT_EQ(f.mod.Flow.Voters.size(), 2);
 }
 

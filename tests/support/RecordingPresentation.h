@@ -44,6 +44,10 @@ public:
                      .arg(x1).arg(y1).arg(x2).arg(y2).arg(color.name()).arg(width);
     }
     void PopLine() override { Log("PopLine"); }
+    void ShowCellMenu(bool cityInfo) override
+    {
+        Calls << QString("ShowCellMenu %1").arg(cityInfo ? "city" : "terrain");
+    }
     void SetCityIcon(int player, int skill) override
     {
         Calls << QString("SetCityIcon player %1 skill %2").arg(player).arg(skill);

@@ -1,0 +1,41 @@
+#include "actions/Dispatcher.h"
+
+#include "actions/ActionClicks.h"
+#include "actions/Placement.h"
+#include "flow/MainFlow.h"
+#include "game/MutuMod.h"
+#include "game/Presentation.h"
+
+namespace dispatch {
+
+void CellClick(MainFlow& flow, int x, int y)
+{
+    MutuMod& mod = flow.Mod();
+    switch (mod.Step) {
+    case 0: placement::CellClick(flow, x, y); return;
+    case 3: placement::PickClick(flow, x, y); return;
+    default: break;
+    }
+    const int acting = mod.Flow.ActingPlayer;
+    if (acting > 0 && mod.CityOwnerAt(mod.CellName(x, y)) != acting)
+        return;
+    switch (flow.Commands().CheckedMode) {
+    case 0: ProductionClick(flow, x, y); break;
+    case 1: TransportationClick(flow, x, y); break;
+    case 2: EducationClick(flow, x, y); break;
+    case 3: TradeClick(flow, x, y); break;
+    default: break; // no mode chosen
+    }
+}
+
+void CellMouseDown(MainFlow& flow, int button, int x, int y)
+{
+    if (button != 2)
+        return;
+    MutuMod& mod = flow.Mod();
+    const QString name = mod.CellName(x, y);
+    mod.Click.ClickedLocation = name;
+    mod.View().ShowCellMenu(mod.CityAt(name) != nullptr);
+}
+
+} // namespace dispatch
