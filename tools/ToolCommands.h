@@ -11,3 +11,4 @@ int RunSaveDump(const QStringList& args);
 int RunMakeMapArt(const QStringList& args);
 int RunBuildMap(const QStringList& args);
 int RunGenerateMap(const QStringList& args);
+int RunSimulate(const QStringList& args);

@@ -1,0 +1,20 @@
+#pragma once
+
+// Rules that hold at every moment of a game, checked while games are played headless. Each
+// returns "" when the game is sound, else what is broken.
+
+#include <QString>
+
+class MutuMod;
+
+namespace invariants {
+
+// Every placed city stands on a cell of the board that may hold a city, and no two share one.
+QString CitiesOnValidCells(const MutuMod& mod);
+// Populations and workers within their ranges; workers used never above the population.
+QString PeopleInRange(const MutuMod& mod);
+
+// All of the above.
+QString FirstViolation(const MutuMod& mod);
+
+} // namespace invariants

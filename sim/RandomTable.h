@@ -1,0 +1,39 @@
+#pragma once
+
+// A table whose players answer every question with a random legal choice from their own seeded
+// generator, for games played without windows. The game's own dice are separate, so the
+// players' choices do not shift the rules' rolls.
+
+#include "flow/NewGameChoice.h"
+#include "flow/Table.h"
+#include "game/Random.h"
+
+#include <functional>
+
+class RandomTable : public Table {
+public:
+    RandomTable(uint64_t seed, int gameType, int players, QString mapName);
+
+    // 0..n-1; 0 when n < 1.
+    int Pick(int n);
+    bool Chance(double probability) { return dice_.Rnd() < probability; }
+
+    int AskMessage(const QString& prompt, int buttons, const QString& title) override;
+    bool ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked) override;
+    void WaitForPick() override;
+    bool ChooseNewGame(NewGameChoice& choice) override;
+    QString ChooseMap(bool cancelAllowed) override;
+    void DrawSkillCards(SkillDraw& draw) override;
+
+    // The acting player makes a Bank or Capitol pick on the board.
+    std::function<void()> onWaitForPick;
+    // Questions asked and refused, by kind, for the game's counters.
+    int Questions = 0;
+    int Refusals = 0;
+
+private:
+    SeededRandom dice_;
+    int gameType_;
+    int players_;
+    QString mapName_;
+};

@@ -1,0 +1,245 @@
+#include "sim/Simulator.h"
+
+#include "actions/Dispatcher.h"
+#include "actions/Placement.h"
+#include "board/MapCatalogue.h"
+#include "flow/MainFlow.h"
+#include "flow/NewGame.h"
+#include "game/MutuMod.h"
+#include "savegame/SaveGameFile.h"
+#include "sim/Invariants.h"
+#include "sim/RandomTable.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace {
+
+const char* const kTypeKeys[] = {"barter", "majority", "money", "autonomy"};
+
+struct SimFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+QString MapToPlay(const SimOptions& o)
+{
+    if (!o.MapName.isEmpty())
+        return o.MapName;
+    const auto first = FirstCatalogueMap(o.MapFolder);
+    return first ? first->Name : QString();
+}
+
+class GameDriver {
+public:
+    GameDriver(const SimOptions& options, int index)
+        : options_(options), index_(index), seed_(options.Seed + uint64_t(index)),
+          map_(MapToPlay(options)), table_(seed_, options.GameType, options.Players, map_)
+    {
+        mod_.SetRandom(std::make_unique<SeededRandom>(seed_));
+        mod_.SetAsk(&table_);
+        mod_.Flow.MapFolder = options.MapFolder;
+        mod_.Flow.MapName = map_;
+        mod_.Flow.ShowTutorialCards = false;
+        table_.onWaitForPick = [this] { MakePick(); };
+    }
+
+    SimResult Run()
+    {
+        SimResult r;
+        r.Seed = seed_;
+        r.GameType = options_.GameType;
+        r.Players = options_.Players;
+        r.MapName = map_;
+        try {
+            if (map_.isEmpty())
+                throw SimFailure("no map to play on");
+            if (NewGame(flow_)) {
+                Count("new-game");
+                Observe();
+                PlayPlacement();
+            } else {
+                Count("refused-start");
+            }
+        } catch (const std::exception& e) {
+            r.Failure = QStringLiteral("game %1, generation %2, step %3: %4")
+                            .arg(index_)
+                            .arg(mod_.Generation)
+                            .arg(mod_.Step)
+                            .arg(QString::fromUtf8(e.what()));
+        }
+        if (!options_.SaveDir.isEmpty() && mod_.Flow.GameInProgress)
+            Save(QStringLiteral("game%1-end.svg").arg(index_), &r);
+        r.Generation = mod_.Generation;
+        r.Step = mod_.Step;
+        r.Finished = mod_.Flow.GameFinished;
+        r.Counts = counts_;
+        return r;
+    }
+
+private:
+    void Count(const QString& kind) { ++counts_[kind]; }
+
+    // After every move: the invariants, and a saved game at the start of each step.
+    void Observe()
+    {
+        const QString broken = invariants::FirstViolation(mod_);
+        if (!broken.isEmpty())
+            throw SimFailure(broken.toStdString());
+        const std::pair<int, int> at{mod_.Generation, mod_.Step};
+        if (at == savedAt_ || options_.SaveDir.isEmpty() || mod_.Step < 0)
+            return;
+        savedAt_ = at;
+        SimResult ignored;
+        Save(QStringLiteral("game%1-g%2-s%3.svg").arg(index_).arg(at.first).arg(at.second), &ignored);
+        if (!ignored.Failure.isEmpty())
+            throw SimFailure(ignored.Failure.toStdString());
+    }
+
+    void Save(const QString& name, SimResult* r)
+    {
+        QString error;
+        if (!savegame::SaveGame(QDir(options_.SaveDir).filePath(name), mod_, {}, &error) &&
+            r->Failure.isEmpty())
+            r->Failure = QStringLiteral("game %1: cannot save %2: %3").arg(index_).arg(name, error);
+    }
+
+    QList<int> WaitingPlayers() const
+    {
+        QList<int> waiting;
+        for (int p = 1; p <= vocab::MaxPlayers; ++p)
+            if (flow_.Commands().CityIconVisible[size_t(p - 1)])
+                waiting << p;
+        return waiting;
+    }
+
+    int OnTurn() const
+    {
+        const FlowState& f = mod_.Flow;
+        return f.PlayerOrder[size_t(std::clamp<int>(f.TurnPosition, 0, 6))];
+    }
+
+    void PlayPlacement()
+    {
+        while (mod_.Step == 0) {
+            const QList<int> waiting = WaitingPlayers();
+            if (waiting.isEmpty())
+                return; // everyone has placed
+            int p = 0;
+            if (mod_.GameType == vocab::MakingMoney) {
+                p = OnTurn();
+                if (!waiting.contains(p)) {
+                    flow_.TurnIndicatorClick();
+                    Count("pass-turn");
+                    continue;
+                }
+            } else {
+                p = waiting[table_.Pick(int(waiting.size()))];
+            }
+            mod_.Click.StripMouseDown = 1;
+            if (!placement::PickUpStripIcon(flow_, p - 1))
+                throw SimFailure(QStringLiteral("player %1's city cannot be picked up").arg(p).toStdString());
+            if (table_.Chance(0.05)) {
+                placement::PutBack(flow_);
+                Count("put-back");
+                Observe();
+                continue;
+            }
+            if (!DropSomewhere(p))
+                return;
+            Count("place");
+            Observe();
+            if (mod_.GameType != vocab::MakingMoney && table_.Chance(0.1) && MoveCity(p))
+                Count("move");
+        }
+    }
+
+    // Drops the dragged city on a random free city site; false when the board has none left.
+    bool DropSomewhere(int p)
+    {
+        QList<std::pair<int, int>> free;
+        for (int x = 1; x <= mod_.Board.BoardWidth(); ++x)
+            for (int y = 1; y <= mod_.Board.BoardHeight(); ++y)
+                if (placement::CanDrop(mod_, x, y))
+                    free.append({x, y});
+        if (free.isEmpty()) {
+            Count("no-room");
+            return false;
+        }
+        const auto [x, y] = free[table_.Pick(int(free.size()))];
+        dispatch::CellClick(flow_, x, y);
+        const CCity* city = mod_.Cities(p, mod_.Generation);
+        if (!city || city->Location() != mod_.CellName(x, y))
+            throw SimFailure(QStringLiteral("player %1's city was not placed on a free site").arg(p).toStdString());
+        return true;
+    }
+
+    // Picks the player's city of this generation up again and places it elsewhere.
+    bool MoveCity(int p)
+    {
+        const CCity* city = mod_.Cities(p, mod_.Generation);
+        if (!city)
+            return false;
+        int x = 0, y = 0;
+        mod_.Naming().CellCoords(city->Location(), &x, &y);
+        dispatch::CellClick(flow_, x, y);
+        if (mod_.Click.DraggedStripIndex != p)
+            throw SimFailure(QStringLiteral("player %1's new city cannot be moved").arg(p).toStdString());
+        Observe();
+        return DropSomewhere(p);
+    }
+
+    // The Banker or the President picks one of their cities that the rules allow.
+    void MakePick()
+    {
+        QList<std::pair<int, int>> allowed;
+        for (int x = 1; x <= mod_.Board.BoardWidth(); ++x)
+            for (int y = 1; y <= mod_.Board.BoardHeight(); ++y)
+                if (placement::CanPick(mod_, x, y))
+                    allowed.append({x, y});
+        if (allowed.isEmpty())
+            throw SimFailure("the acting player has no city to pick");
+        const auto [x, y] = allowed[table_.Pick(int(allowed.size()))];
+        dispatch::CellClick(flow_, x, y);
+        Count("pick");
+    }
+
+    SimOptions options_;
+    int index_;
+    uint64_t seed_;
+    QString map_;
+    MutuMod mod_;
+    RandomTable table_;
+    MainFlow flow_{mod_};
+    std::map<QString, int> counts_;
+    std::pair<int, int> savedAt_{-9, -9};
+};
+
+} // namespace
+
+SimResult SimulateGame(const SimOptions& options, int index)
+{
+    GameDriver driver(options, index);
+    return driver.Run();
+}
+
+QByteArray ResultJson(const SimResult& r)
+{
+    QJsonObject counts;
+    for (const auto& [kind, n] : r.Counts)
+        counts.insert(kind, n);
+    QJsonObject o{
+        {"seed", qint64(r.Seed)},
+        {"type", QString::fromLatin1(kTypeKeys[std::clamp(r.GameType, 0, 3)])},
+        {"players", r.Players},
+        {"map", r.MapName},
+        {"generation", r.Generation},
+        {"step", r.Step},
+        {"finished", r.Finished},
+        {"counts", counts},
+    };
+    if (!r.Failure.isEmpty())
+        o.insert("failure", r.Failure);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}

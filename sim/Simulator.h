@@ -1,0 +1,38 @@
+#pragma once
+
+// Whole games without windows: every question answered and every move made at random among the
+// legal ones, with the rules' invariants checked as the game goes. The same options give the
+// same games.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <map>
+
+struct SimOptions {
+    int GameType = 0;
+    int Players = 1;
+    uint64_t Seed = 0;
+    int Games = 1;
+    QString MapName;   // "" the first map of the catalogue
+    QString MapFolder; // ends with "/"
+    QString SaveDir;   // "" no saved games
+};
+
+struct SimResult {
+    uint64_t Seed = 0;
+    int GameType = 0;
+    int Players = 0;
+    QString MapName;
+    int Generation = 0;
+    int Step = -1;
+    bool Finished = false;
+    std::map<QString, int> Counts; // actions taken, by kind
+    QString Failure;               // "" or the broken rule, with where it broke
+};
+
+// Plays game number index (0-based; seed = options.Seed + index).
+SimResult SimulateGame(const SimOptions& options, int index);
+
+// One line of JSON for a game.
+QByteArray ResultJson(const SimResult& result);

@@ -1,0 +1,65 @@
+#include "game/MutuMod.h"
+#include "savegame/SaveGameFile.h"
+#include "sim/Invariants.h"
+#include "sim/Simulator.h"
+#include "tests/support/GameFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kMaps = QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps/");
+
+TEST(Simulator, SavesEachStepAndTheEndAndTheyLoadBack)
+{
+    QTemporaryDir saves;
+    SimOptions o;
+    o.GameType = vocab::MakingMoney;
+    o.Players = 4;
+    o.Seed = 3;
+    o.Games = 2;
+    o.MapFolder = kMaps;
+    o.SaveDir = saves.path();
+    for (int k = 0; k < o.Games; ++k) {
+        const SimResult r = SimulateGame(o, k);
+        ASSERT_TRUE(r.Failure.isEmpty()) << r.Failure.toStdString();
+    }
+    const QStringList files = QDir(saves.path()).entryList({"*.svg"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files, (QStringList{"game0-end.svg", "game0-g1-s0.svg", "game1-end.svg",
+                                  "game1-g1-s0.svg"}));
+    for (const QString& name : files) {
+        SCOPED_TRACE(name.toStdString());
+        MutuMod game;
+        game.Flow.MapFolder = kMaps;
+        QString error;
+        ASSERT_TRUE(savegame::LoadGame(saves.filePath(name), game, nullptr, &error))
+            << error.toStdString();
+        EXPECT_EQ(game.GameType, vocab::MakingMoney);
+        EXPECT_TRUE(game.Players(4));
+        EXPECT_GT(game.Flow.Banker, 0);
+    }
+}
+
+TEST(Invariants, CityPlacementRules)
+{
+    GameFixture f;
+    f.SetCell(2, 2, 1 << 2);
+    f.SetCell(3, 3, 1 << 2);
+    f.AddPlayer(1, "Alex");
+    f.AddPlayer(2, "Betty");
+    f.AddCity(1, 1, 2, 2);
+    f.AddCity(2, 1, 3, 3);
+    EXPECT_EQ(invariants::FirstViolation(f.m), "");
+    f.AddCity(2, 2, 2, 2); // on Alex's cell
+    EXPECT_TRUE(invariants::CitiesOnValidCells(f.m).contains("shares cell"));
+    f.AddCity(2, 2, 4, 4); // not a city site
+    EXPECT_TRUE(invariants::CitiesOnValidCells(f.m).contains("where no city may stand"));
+    f.AddCity(2, 2, 0, 0); // unplaced
+    EXPECT_EQ(invariants::FirstViolation(f.m), "");
+    f.m.Cities(1, 1)->SetWorkersUsed(21);
+    EXPECT_EQ(invariants::PeopleInRange(f.m), "player 1 city 1: 21 workers used of a population of 20");
+}
+
+} // namespace

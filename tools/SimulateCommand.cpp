@@ -1,0 +1,105 @@
+#include "tools/ToolCommands.h"
+
+#include "board/MapFolder.h"
+#include "sim/Simulator.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <optional>
+
+namespace {
+
+const char* const kUsage =
+    "usage: mutuara-tool simulate --type barter|majority|money|autonomy --players N --seed S\n"
+    "         [--games K] [--map NAME] [--map-folder DIR] [--save-dir DIR]\n";
+
+int BadUsage(const QString& why)
+{
+    QTextStream(stderr) << "mutuara-tool simulate: " << why << "\n" << kUsage;
+    return 2;
+}
+
+// The game's own map folder when it has been set up, else the maps shipped with the program.
+QString DefaultMapFolder()
+{
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QStringLiteral("/mutuara");
+    if (QFileInfo::exists(user + QStringLiteral("/Maps.txt")))
+        return user;
+    return ShippedMapsFolder();
+}
+
+std::optional<int> TypeFromKey(const QString& key)
+{
+    const QStringList keys{"barter", "majority", "money", "autonomy"};
+    const int i = int(keys.indexOf(key));
+    return i >= 0 ? std::optional<int>(i) : std::nullopt;
+}
+
+} // namespace
+
+int RunSimulate(const QStringList& args)
+{
+    SimOptions o;
+    std::optional<int> type;
+    bool havePlayers = false, haveSeed = false;
+    QString folder;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& flag = args[i];
+        if (i + 1 >= args.size())
+            return BadUsage(QStringLiteral("%1 needs a value").arg(flag));
+        const QString value = args[++i];
+        bool ok = true;
+        if (flag == QLatin1String("--type")) {
+            type = TypeFromKey(value);
+            ok = type.has_value();
+        } else if (flag == QLatin1String("--players")) {
+            o.Players = value.toInt(&ok);
+            ok = ok && o.Players >= 1 && o.Players <= 6;
+            havePlayers = true;
+        } else if (flag == QLatin1String("--seed")) {
+            o.Seed = value.toULongLong(&ok);
+            haveSeed = true;
+        } else if (flag == QLatin1String("--games")) {
+            o.Games = value.toInt(&ok);
+            ok = ok && o.Games >= 1;
+        } else if (flag == QLatin1String("--map")) {
+            // A map is a name inside the map folder, never a path.
+            o.MapName = value;
+            ok = !value.isEmpty() && !value.contains(QLatin1Char('/')) &&
+                 !value.contains(QLatin1Char('\\')) && value != QLatin1String("..");
+        } else if (flag == QLatin1String("--map-folder")) {
+            folder = value;
+            ok = QFileInfo(value).isDir();
+        } else if (flag == QLatin1String("--save-dir")) {
+            o.SaveDir = value;
+            ok = QDir().mkpath(value);
+        } else {
+            return BadUsage(QStringLiteral("unknown option %1").arg(flag));
+        }
+        if (!ok)
+            return BadUsage(QStringLiteral("bad value for %1: \"%2\"").arg(flag, value));
+    }
+    if (!type || !havePlayers || !haveSeed)
+        return BadUsage(QStringLiteral("--type, --players and --seed are required"));
+    o.GameType = *type;
+    if (folder.isEmpty())
+        folder = DefaultMapFolder();
+    o.MapFolder = QDir(folder).absolutePath() + QLatin1Char('/');
+    if (!o.MapName.isEmpty() && !QFileInfo::exists(o.MapFolder + o.MapName + QStringLiteral(".txt")))
+        return BadUsage(QStringLiteral("no map \"%1\" in %2").arg(o.MapName, o.MapFolder));
+
+    QTextStream out(stdout);
+    for (int k = 0; k < o.Games; ++k) {
+        const SimResult r = SimulateGame(o, k);
+        out << ResultJson(r) << "\n";
+        out.flush();
+        if (!r.Failure.isEmpty()) {
+            QTextStream(stderr) << "mutuara-tool simulate: " << r.Failure << "\n";
+            return 1;
+        }
+    }
+    return 0;
+}
