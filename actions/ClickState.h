@@ -25,6 +25,8 @@ struct ClickState {
     // The board control's tag: the picture index of the city being dragged, "" while none is.
     // It lives only while a city hangs on the pointer and is not saved.
     QString DragTag;
+    // The acting city of the running action, which pays road-use prices; not saved either.
+    QString CostTag;
 
     bool operator==(const ClickState&) const = default;
 };

@@ -1,8 +1,7 @@
 #include "flow/ScriptedTable.h"
 
-#include "flow/SkillDraw.h"
-
 #include "flow/MessageBoxRules.h"
+#include "flow/SkillDraw.h"
 #include "flow/TutorialCards.h"
 
 #include <stdexcept>
@@ -73,4 +72,25 @@ void ScriptedTable::DrawSkillCards(SkillDraw& draw)
         skillDrawers << draw.CurrentName();
         draw.Draw();
     }
+}
+
+bool ScriptedTable::PlanHarvests(HarvestPlan& plan)
+{
+    if (!onPlanHarvests)
+        throw std::logic_error("the script has no production window answer");
+    return onPlanHarvests(plan);
+}
+
+void ScriptedTable::AskPermission(MainFlow& flow, PermissionRound& round)
+{
+    if (!onPermission)
+        throw std::logic_error("the script has no permission round answer");
+    onPermission(flow, round);
+}
+
+void ScriptedTable::Elect(ElectionBallot& ballot)
+{
+    if (!onElect)
+        throw std::logic_error("the script has no election answer");
+    onElect(ballot);
 }

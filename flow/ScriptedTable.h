@@ -47,6 +47,15 @@ public:
     // Every player draws in turn.
     void DrawSkillCards(SkillDraw& draw) override;
 
+    // Each runs the window's part: the players' clicks on the working state. Without one the
+    // question is an error of the script.
+    bool PlanHarvests(HarvestPlan& plan) override;
+    void AskPermission(MainFlow& flow, PermissionRound& round) override;
+    void Elect(ElectionBallot& ballot) override;
+    std::function<bool(HarvestPlan&)> onPlanHarvests;
+    std::function<void(MainFlow&, PermissionRound&)> onPermission;
+    std::function<void(ElectionBallot&)> onElect;
+
     std::deque<std::optional<NewGameChoice>> newGames;
     std::deque<QString> maps;
     QStringList skillDrawers; // the players who drew, in order

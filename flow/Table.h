@@ -5,7 +5,11 @@
 
 #include <QString>
 
+class ElectionBallot;
+class HarvestPlan;
+class MainFlow;
 struct NewGameChoice;
+class PermissionRound;
 class SkillDraw;
 struct TutorialCard;
 
@@ -53,4 +57,14 @@ public:
     virtual QString ChooseMap(bool cancelAllowed) = 0;
     // "Draw Skill Cards": every player in the draw draws in turn (SkillDraw::Draw) until it is done.
     virtual void DrawSkillCards(SkillDraw& draw) = 0;
+
+    // ---- During a game.
+    // The production window for one city: true when the plan is to be committed ("&OK").
+    virtual bool PlanHarvests(HarvestPlan& plan) = 0;
+    // The permission window: the players answer until round.Accept(flow) succeeds ("&OK" or the
+    // star) or they cancel.
+    virtual void AskPermission(MainFlow& flow, PermissionRound& round) = 0;
+    // The election window: every voter chooses a candidate (and, with a campaign fund, what to
+    // commit); the caller counts.
+    virtual void Elect(ElectionBallot& ballot) = 0;
 };

@@ -54,9 +54,32 @@ QString PeopleInRange(const MutuMod& mod)
     });
 }
 
+QString StocksInRange(const MutuMod& mod)
+{
+    return ForEachCity(mod, [](int, int, const CCity& city) -> QString {
+        for (int r = 0; r < vocab::ResourceCount; ++r)
+            if (city.Resources(r) < 0)
+                return QStringLiteral("%1 units of %2").arg(city.Resources(r)).arg(vocab::ResourceName(r));
+        if (city.Education() < 0)
+            return QStringLiteral("education %1 below 0").arg(city.Education());
+        if (city.WorkersAllocated() < 0)
+            return QStringLiteral("%1 workers allocated").arg(city.WorkersAllocated());
+        return {};
+    });
+}
+
+qint64 MoneyTotal(const MutuMod& mod)
+{
+    qint64 total = mod.GovernmentFund;
+    for (int p = 1; p <= vocab::MaxPlayers; ++p)
+        if (const CPlayer* player = mod.Players(p))
+            total += player->Money();
+    return total;
+}
+
 QString FirstViolation(const MutuMod& mod)
 {
-    for (QString broken : {CitiesOnValidCells(mod), PeopleInRange(mod)})
+    for (QString broken : {CitiesOnValidCells(mod), PeopleInRange(mod), StocksInRange(mod)})
         if (!broken.isEmpty())
             return broken;
     return {};

@@ -4,6 +4,7 @@
 // returns "" when the game is sound, else what is broken.
 
 #include <QString>
+#include <QtGlobal>
 
 class MutuMod;
 
@@ -14,7 +15,12 @@ QString CitiesOnValidCells(const MutuMod& mod);
 // Populations and workers within their ranges; workers used never above the population.
 QString PeopleInRange(const MutuMod& mod);
 
-// All of the above.
+// Stocks, education and workers allocated never below 0.
+QString StocksInRange(const MutuMod& mod);
+// The money of all players and the government fund together.
+qint64 MoneyTotal(const MutuMod& mod);
+
+// All of the above but the money, which the driver follows from move to move.
 QString FirstViolation(const MutuMod& mod);
 
 } // namespace invariants

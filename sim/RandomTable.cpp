@@ -1,5 +1,8 @@
 #include "sim/RandomTable.h"
 
+#include "actions/HarvestPlan.h"
+#include "actions/Permission.h"
+#include "flow/Election.h"
 #include "flow/MessageBoxRules.h"
 #include "flow/SkillDraw.h"
 
@@ -62,4 +65,62 @@ void RandomTable::DrawSkillCards(SkillDraw& draw)
 {
     while (!draw.Done())
         draw.Draw();
+}
+
+bool RandomTable::PlanHarvests(HarvestPlan& plan)
+{
+    const int clicks = Pick(12);
+    for (int i = 0; i < clicks && plan.SlotCount() > 0; ++i) {
+        const int t = 1 + Pick(plan.SlotCount());
+        const int r = Pick(5);
+        if (Chance(0.85))
+            plan.Up(r, t);
+        else
+            plan.Down(r, t);
+    }
+    return Chance(0.9);
+}
+
+void RandomTable::AskPermission(MainFlow& flow, PermissionRound& round)
+{
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        for (int i = 0; i < round.Rows().size(); ++i) {
+            if (round.CostPanel() && !round.CostItems().isEmpty() && Chance(0.5))
+                round.ChooseCostItem(i, Chance(0.6) ? 0 : Pick(int(round.CostItems().size())));
+            if (round.CostPanel() && round.CostItems().isEmpty() && Chance(0.3))
+                round.SetPrice(i, Pick(30));
+            if (round.CostPanel() && !round.CostItems().isEmpty() && round.Rows()[i].CostItem < 0)
+                round.ChooseCostItem(i, 0);
+            round.SetYes(i, Chance(0.8));
+        }
+        if ((round.OkEnabled() || round.StarEnabled()) && Chance(0.9)) {
+            if (round.Accept(flow))
+                return;
+            continue; // a price could not be paid: that row now says "No"
+        }
+        if (round.RetryEnabled() && Chance(0.5))
+            round.NextGroup();
+        else if (Chance(0.15))
+            return; // "&Cancel"
+    }
+}
+
+void RandomTable::Elect(ElectionBallot& ballot)
+{
+    for (int i = 0; i < 6; ++i) {
+        const ElectionBallot::Row& row = ballot.RowAt(i);
+        if (!row.Visible)
+            continue;
+        ballot.ClickName(i);
+        ballot.Choose(i, Chance(0.1) || row.Candidates.isEmpty()
+                             ? QString()
+                             : row.Candidates[Pick(int(row.Candidates.size()))]);
+        if (ballot.CampaignFund()) {
+            if (Chance(0.5))
+                ballot.SetMoney(i, Pick(row.MoneyMax / 4 + 1));
+            if (Chance(0.5))
+                ballot.SetWorkers(i, Pick(row.WorkersMax + 1));
+        }
+        ballot.ClickName(i);
+    }
 }

@@ -24,6 +24,9 @@ public:
     bool ChooseNewGame(NewGameChoice& choice) override;
     QString ChooseMap(bool cancelAllowed) override;
     void DrawSkillCards(SkillDraw& draw) override;
+    bool PlanHarvests(HarvestPlan& plan) override;
+    void AskPermission(MainFlow& flow, PermissionRound& round) override;
+    void Elect(ElectionBallot& ballot) override;
 
     // The acting player makes a Bank or Capitol pick on the board.
     std::function<void()> onWaitForPick;

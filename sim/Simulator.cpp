@@ -1,16 +1,20 @@
 #include "sim/Simulator.h"
 
 #include "actions/Dispatcher.h"
+#include "actions/HarvestPlan.h"
 #include "actions/Placement.h"
 #include "board/MapCatalogue.h"
 #include "flow/MainFlow.h"
+#include "flow/EndPhase.h"
 #include "flow/NewGame.h"
 #include "game/MutuMod.h"
 #include "savegame/SaveGameFile.h"
+#include "scoring/ScoreValues.h"
 #include "sim/Invariants.h"
 #include "sim/RandomTable.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <stdexcept>
@@ -57,8 +61,9 @@ public:
                 throw SimFailure("no map to play on");
             if (NewGame(flow_)) {
                 Count("new-game");
+                moneyTotal_ = invariants::MoneyTotal(mod_);
                 Observe();
-                PlayPlacement();
+                PlayGame();
             } else {
                 Count("refused-start");
             }
@@ -75,16 +80,105 @@ public:
         r.Step = mod_.Step;
         r.Finished = mod_.Flow.GameFinished;
         r.Counts = counts_;
+        for (int seat = 1; seat <= 6; ++seat)
+            if (mod_.Players(seat))
+                r.Scores.push_back(ScoreOf(seat));
         return r;
     }
 
 private:
     void Count(const QString& kind) { ++counts_[kind]; }
 
+    SimScore ScoreOf(int seat) const
+    {
+        SimScore score;
+        score.Seat = seat;
+        score.Name = mod_.Players(seat)->Name();
+        const PlayerScore ps = ComputePlayerScore(mod_, seat);
+        for (int g = 0; g < 3; ++g)
+            if (ps.Generations[size_t(g)].Filled)
+                score.Generations.push_back(ps.Generations[size_t(g)].Value);
+        const ScoreSummary summary = ComputeScoreSummary(mod_);
+        score.Final = summary.Rows[size_t(seat)].FinalEntry;
+        return score;
+    }
+
+    // Steps until the game is over; each step's actions, then its end until the players agree.
+    void PlayGame()
+    {
+        int attempts = 0;
+        while (mod_.Flow.GameInProgress) {
+            if (++attempts > 500)
+                throw SimFailure("the game does not come to an end");
+            switch (mod_.Step) {
+            case 0:
+                if (!PlayPlacement())
+                    return; // no room left on the board
+                break;
+            case 1: PlanHarvests(); break;
+            default: break;
+            }
+            const int step = mod_.Step, generation = mod_.Generation;
+            EndPhase(flow_);
+            Count(step != mod_.Step || generation != mod_.Generation ? QStringLiteral("end-step")
+                                                                     : QStringLiteral("step-not-ended"));
+            Observe();
+        }
+    }
+
+    // The production action: each player, on turn in Making Money, plans some cities through
+    // the production window and clicks some harvests straight onto cities.
+    void PlanHarvests()
+    {
+        const bool turns = mod_.GameType == vocab::MakingMoney;
+        const int rounds = turns ? int(WaitingSeats().size()) : 1;
+        for (int round = 0; round < rounds; ++round) {
+            flow_.mnuAMode(0);
+            for (int p = 1; p <= 6; ++p) {
+                if (!mod_.Players(p) || (turns && p != OnTurn()))
+                    continue;
+                for (int c = 1; c <= mod_.Generation && c <= 3; ++c) {
+                    const CCity* city = mod_.Cities(p, c);
+                    if (!city || !MutuMod::IsLocationSet(city->Location()))
+                        continue;
+                    if (table_.Chance(0.5)) {
+                        int x = 0, y = 0;
+                        mod_.Naming().CellCoords(city->Location(), &x, &y);
+                        dispatch::CellClick(flow_, x, y);
+                        Count("plan-window");
+                    } else {
+                        for (int k = table_.Pick(6); k > 0; --k) {
+                            CycleHarvest(flow_, p, c, table_.Pick(5));
+                            Count("harvest-click");
+                        }
+                    }
+                    Observe();
+                }
+            }
+            if (turns)
+                flow_.TurnIndicatorClick();
+        }
+        flow_.mnuAMode(-1);
+    }
+
+    QList<int> WaitingSeats() const
+    {
+        QList<int> seats;
+        for (int p = 1; p <= 6; ++p)
+            if (mod_.Players(p))
+                seats << p;
+        return seats;
+    }
+
     // After every move: the invariants, and a saved game at the start of each step.
     void Observe()
     {
-        const QString broken = invariants::FirstViolation(mod_);
+        QString broken = invariants::FirstViolation(mod_);
+        const qint64 money = invariants::MoneyTotal(mod_);
+        if (broken.isEmpty() && money != moneyTotal_)
+            broken = QStringLiteral("money was made or lost: players and fund held %1, now %2")
+                         .arg(moneyTotal_)
+                         .arg(money);
         if (!broken.isEmpty())
             throw SimFailure(broken.toStdString());
         const std::pair<int, int> at{mod_.Generation, mod_.Step};
@@ -120,12 +214,13 @@ private:
         return f.PlayerOrder[size_t(std::clamp<int>(f.TurnPosition, 0, 6))];
     }
 
-    void PlayPlacement()
+    // False when a city finds no free site.
+    bool PlayPlacement()
     {
         while (mod_.Step == 0) {
             const QList<int> waiting = WaitingPlayers();
             if (waiting.isEmpty())
-                return; // everyone has placed
+                return true; // everyone has placed
             int p = 0;
             if (mod_.GameType == vocab::MakingMoney) {
                 p = OnTurn();
@@ -147,12 +242,13 @@ private:
                 continue;
             }
             if (!DropSomewhere(p))
-                return;
+                return false;
             Count("place");
             Observe();
             if (mod_.GameType != vocab::MakingMoney && table_.Chance(0.1) && MoveCity(p))
                 Count("move");
         }
+        return true;
     }
 
     // Drops the dragged city on a random free city site; false when the board has none left.
@@ -214,6 +310,7 @@ private:
     MainFlow flow_{mod_};
     std::map<QString, int> counts_;
     std::pair<int, int> savedAt_{-9, -9};
+    qint64 moneyTotal_ = 0;
 };
 
 } // namespace
@@ -239,6 +336,21 @@ QByteArray ResultJson(const SimResult& r)
         {"finished", r.Finished},
         {"counts", counts},
     };
+    QJsonArray scores;
+    for (const SimScore& score : r.Scores) {
+        QJsonArray generations;
+        for (const auto& columns : score.Generations) {
+            QJsonArray values;
+            for (long long v : columns)
+                values.append(qint64(v));
+            generations.append(values);
+        }
+        scores.append(QJsonObject{{"seat", score.Seat},
+                                  {"name", score.Name},
+                                  {"generations", generations},
+                                  {"final", score.Final}});
+    }
+    o.insert("scores", scores);
     if (!r.Failure.isEmpty())
         o.insert("failure", r.Failure);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);

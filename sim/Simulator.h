@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <array>
 #include <map>
+#include <vector>
 
 struct SimOptions {
     int GameType = 0;
@@ -19,6 +21,15 @@ struct SimOptions {
     QString SaveDir;   // "" no saved games
 };
 
+struct SimScore {
+    int Seat = 0;
+    QString Name;
+    // Per generation reached, the score sheet's point columns (resource, free time, cash, city
+    // wealth, nation).
+    std::vector<std::array<long long, 5>> Generations;
+    QString Final; // the summary's grade, rank or value
+};
+
 struct SimResult {
     uint64_t Seed = 0;
     int GameType = 0;
@@ -28,6 +39,7 @@ struct SimResult {
     int Step = -1;
     bool Finished = false;
     std::map<QString, int> Counts; // actions taken, by kind
+    std::vector<SimScore> Scores;  // occupied seats
     QString Failure;               // "" or the broken rule, with where it broke
 };
 

@@ -52,3 +52,8 @@ QString QtTable::ChooseMap(bool cancelAllowed) { return chooseMap ? chooseMap(ca
 // The New Game and Draw Skill Cards dialogs are being built.
 bool QtTable::ChooseNewGame(NewGameChoice&) { return false; }
 void QtTable::DrawSkillCards(SkillDraw&) {}
+
+// The production, permission and election windows are being built.
+bool QtTable::PlanHarvests(HarvestPlan&) { return false; }
+void QtTable::AskPermission(MainFlow&, PermissionRound&) {}
+void QtTable::Elect(ElectionBallot&) {}

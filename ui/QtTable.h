@@ -26,6 +26,9 @@ public:
     bool ChooseNewGame(NewGameChoice& choice) override;
     QString ChooseMap(bool cancelAllowed) override;
     void DrawSkillCards(SkillDraw& draw) override;
+    bool PlanHarvests(HarvestPlan& plan) override;
+    void AskPermission(MainFlow& flow, PermissionRound& round) override;
+    void Elect(ElectionBallot& ballot) override;
 
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;
