@@ -74,7 +74,7 @@ public:
                             .arg(mod_.Step)
                             .arg(QString::fromUtf8(e.what()));
         }
-        if (!options_.SaveDir.isEmpty() && mod_.Flow.GameInProgress)
+        if (!options_.SaveDir.isEmpty() && (mod_.Flow.GameInProgress || mod_.Flow.GameFinished))
             Save(QStringLiteral("game%1-end.svg").arg(index_), &r);
         r.Generation = mod_.Generation;
         r.Step = mod_.Step;
@@ -289,6 +289,7 @@ private:
     // The Banker or the President picks one of their cities that the rules allow.
     void MakePick()
     {
+        Observe(); // the pick step has begun
         QList<std::pair<int, int>> allowed;
         for (int x = 1; x <= mod_.Board.BoardWidth(); ++x)
             for (int y = 1; y <= mod_.Board.BoardHeight(); ++y)

@@ -27,8 +27,9 @@ TEST(Simulator, SavesEachStepAndTheEndAndTheyLoadBack)
         ASSERT_TRUE(r.Failure.isEmpty()) << r.Failure.toStdString();
     }
     const QStringList files = QDir(saves.path()).entryList({"*.svg"}, QDir::Files, QDir::Name);
-    EXPECT_EQ(files, (QStringList{"game0-end.svg", "game0-g1-s0.svg", "game1-end.svg",
-                                  "game1-g1-s0.svg"}));
+    for (const char* name : {"game0-end.svg", "game0-g1-s0.svg", "game0-g1-s1.svg", "game0-g1-s3.svg",
+                             "game0-g3-s2.svg", "game1-end.svg", "game1-g2-s0.svg"})
+        EXPECT_TRUE(files.contains(name)) << name;
     for (const QString& name : files) {
         SCOPED_TRACE(name.toStdString());
         MutuMod game;

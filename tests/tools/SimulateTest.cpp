@@ -1,5 +1,6 @@
 #include "tests/tools/ToolRunner.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <gtest/gtest.h>
@@ -8,7 +9,7 @@ namespace {
 
 const QString kMaps = QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps");
 
-TEST(Simulate, EveryTypeAndTableSizeReachesTheEndOfPlacement)
+TEST(Simulate, EveryTypeAndTableSizePlaysToTheEnd)
 {
     for (const char* type : {"barter", "majority", "money", "autonomy"})
         for (int n = 1; n <= 6; ++n) {
@@ -22,17 +23,15 @@ TEST(Simulate, EveryTypeAndTableSizeReachesTheEndOfPlacement)
                 const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
                 EXPECT_EQ(o["type"].toString(), type);
                 EXPECT_EQ(o["players"].toInt(), n);
-                EXPECT_EQ(o["generation"].toInt(), 1);
-                EXPECT_FALSE(o["finished"].toBool());
                 EXPECT_FALSE(o.contains("failure"));
                 const QJsonObject counts = o["counts"].toObject();
-                // A game either started and placed every city, or the players refused to start.
-                if (counts.contains("new-game")) {
-                    EXPECT_EQ(o["step"].toInt(), 0);
-                    EXPECT_EQ(counts["place"].toInt(), n);
-                } else {
-                    EXPECT_EQ(counts["refused-start"].toInt(), 1);
-                }
+                // The maps have room for every city, so every game runs to its end.
+                EXPECT_EQ(counts["new-game"].toInt(), 1);
+                EXPECT_EQ(o["generation"].toInt(), 3);
+                EXPECT_EQ(o["step"].toInt(), -1);
+                EXPECT_TRUE(o["finished"].toBool());
+                EXPECT_EQ(counts["place"].toInt(), 3 * n);
+                EXPECT_EQ(o["scores"].toArray().size(), n);
             }
         }
 }
