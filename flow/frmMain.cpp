@@ -3,6 +3,7 @@
 #include "board/MapCommands.h"
 #include "board/SaveMapAs.h"
 #include "flow/MainFlow.h"
+#include "flow/EndPhase.h"
 #include "flow/NewGame.h"
 #include "flow/TutorialCards.h"
 #include "flow/frmAbout.h"
@@ -109,6 +110,10 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     table_->chooseMap = [this](bool cancelAllowed) { return maps_->AskForMap(cancelAllowed); };
     flow_.RegisterCommand(QStringLiteral("New Game"), [this] {
         NewGame(flow_);
+        ApplyCommands();
+    });
+    flow_.RegisterCommand(QStringLiteral("End Phase"), [this] {
+        EndPhase(flow_);
         ApplyCommands();
     });
     HookBoard();

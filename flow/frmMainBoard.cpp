@@ -2,6 +2,7 @@
 #include "flow/frmMain.h"
 
 #include "actions/Dispatcher.h"
+#include "actions/HarvestPlan.h"
 #include "actions/Placement.h"
 #include "board/MapCatalogue.h"
 #include "board/MapCommands.h"
@@ -88,6 +89,11 @@ void frmMain::HookBoard()
     cb.CellClick = [this](int, int, int x, int y) {
         dispatch::CellClick(flow_, x, y);
         ApplyCommands();
+    };
+    cb.CycleHarvest = [this](int x, int y, int resource) {
+        const QString cell = mod_.CellName(x, y);
+        if (mod_.CityAt(cell))
+            CycleHarvest(flow_, mod_.CityOwnerAt(cell), mod_.CityNumberAt(cell), resource);
     };
     cb.CellMouseDown = [this](int button, int, int x, int y) {
         dispatch::CellMouseDown(flow_, button, x, y);
