@@ -5,6 +5,4 @@
 void ProductionClick(MainFlow& flow, int x, int y) { OpenHarvestPlan(flow, x, y); }
 
 // The actions themselves are not built yet; until each is, a click in its mode does nothing.
-void TransportationClick(MainFlow&, int, int) {}
-void EducationClick(MainFlow&, int, int) {}
 void TradeClick(MainFlow&, int, int) {}

@@ -27,6 +27,9 @@ struct ClickState {
     QString DragTag;
     // The acting city of the running action, which pays road-use prices; not saved either.
     QString CostTag;
+    // What the educated city paid for the education being proposed (-1 nothing; Barter the
+    // resource, Making Money the money in hundreds), so a refusal can give it back; not saved.
+    int16_t EduPayment = -1;
 
     bool operator==(const ClickState&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "actions/Permission.h"
 
+#include "actions/Education.h"
 #include "actions/HarvestPlan.h"
 #include "flow/Election.h"
 #include "flow/MainFlow.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr int kEducationItem = 6;
 
 int W(int skill, int harvests) { return std::max<int>(0, WorkersForHarvests(skill, harvests)); }
-
-bool AcceptsEducation(const CCity& city)
-{
-    return city.EducationLevel() + (city.EducationLevel() == 0 ? 1 : 0) - city.Education() > 0;
-}
 
 // Education units a city's free people can still work: k = 2 x (free \ W2), plus one when the
 // rest covers a first unit.

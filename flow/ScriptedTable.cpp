@@ -94,3 +94,10 @@ void ScriptedTable::Elect(ElectionBallot& ballot)
         throw std::logic_error("the script has no election answer");
     onElect(ballot);
 }
+
+void ScriptedTable::ChooseEducationCost(EducationCost& cost)
+{
+    if (!onEducationCost)
+        throw std::logic_error("the script has no education cost answer");
+    onEducationCost(cost);
+}

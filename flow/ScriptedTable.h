@@ -52,6 +52,8 @@ public:
     bool PlanHarvests(HarvestPlan& plan) override;
     void AskPermission(MainFlow& flow, PermissionRound& round) override;
     void Elect(ElectionBallot& ballot) override;
+    void ChooseEducationCost(EducationCost& cost) override;
+    std::function<void(EducationCost&)> onEducationCost;
     std::function<bool(HarvestPlan&)> onPlanHarvests;
     std::function<void(MainFlow&, PermissionRound&)> onPermission;
     std::function<void(ElectionBallot&)> onElect;

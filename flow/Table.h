@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class EducationCost;
 class ElectionBallot;
 class HarvestPlan;
 class MainFlow;
@@ -67,4 +68,6 @@ public:
     // The election window: every voter chooses a candidate (and, with a campaign fund, what to
     // commit); the caller counts.
     virtual void Elect(ElectionBallot& ballot) = 0;
+    // "Cost of Education": the paying city chooses a unit or a sum; the window closes by "&OK".
+    virtual void ChooseEducationCost(EducationCost& cost) = 0;
 };

@@ -1,5 +1,6 @@
 #include "sim/RandomTable.h"
 
+#include "actions/Education.h"
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "flow/Election.h"
@@ -123,4 +124,19 @@ void RandomTable::Elect(ElectionBallot& ballot)
         }
         ballot.ClickName(i);
     }
+}
+
+void RandomTable::ChooseEducationCost(EducationCost& cost)
+{
+    if (cost.MoneyGame()) {
+        if (Chance(0.6))
+            cost.SetMoney(Pick(cost.SliderMax() + 1));
+        return;
+    }
+    for (int tries = 0; tries < 3; ++tries) {
+        cost.ChooseTab(1 + Pick(6));
+        if (cost.OkEnabled())
+            return;
+    }
+    cost.ChooseTab(1); // "None"
 }

@@ -27,6 +27,7 @@ public:
     bool PlanHarvests(HarvestPlan& plan) override;
     void AskPermission(MainFlow& flow, PermissionRound& round) override;
     void Elect(ElectionBallot& ballot) override;
+    void ChooseEducationCost(EducationCost& cost) override;
 
     // The acting player makes a Bank or Capitol pick on the board.
     std::function<void()> onWaitForPick;

@@ -11,9 +11,11 @@
 #include "savegame/SaveGameFile.h"
 #include "scoring/ScoreValues.h"
 #include "sim/Invariants.h"
+#include "sim/RandomMoves.h"
 #include "sim/RandomTable.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,6 +66,7 @@ public:
                 moneyTotal_ = invariants::MoneyTotal(mod_);
                 Observe();
                 PlayGame();
+                CheckRoutesSurviveSaveAndLoad();
             } else {
                 Count("refused-start");
             }
@@ -101,6 +104,43 @@ private:
         const ScoreSummary summary = ComputeScoreSummary(mod_);
         score.Final = summary.Rows[size_t(seat)].FinalEntry;
         return score;
+    }
+
+    // A saved and loaded game finds the same routes between every two cities.
+    void CheckRoutesSurviveSaveAndLoad()
+    {
+        if (mod_.Transport.NumItems() == 0)
+            return;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("routes.svg"));
+        const int16_t saves = mod_.Flow.SaveCount;
+        const QString file = mod_.Flow.GameFileName;
+        QString error;
+        if (!savegame::SaveGame(path, mod_, {}, &error))
+            throw SimFailure(("cannot save for the route check: " + error).toStdString());
+        mod_.Flow.SaveCount = saves; // the check is not a save of the game
+        mod_.Flow.GameFileName = file;
+        MutuMod loaded;
+        loaded.Flow.MapFolder = mod_.Flow.MapFolder;
+        if (!savegame::LoadGame(path, loaded, nullptr, &error))
+            throw SimFailure(("the saved game does not load: " + error).toStdString());
+        QStringList cells;
+        for (int p = 1; p <= 6; ++p)
+            for (int c = 1; c <= 3; ++c)
+                if (const CCity* city = mod_.Cities(p, c); city && MutuMod::IsLocationSet(city->Location()))
+                    cells << city->Location();
+        const bool listRoutes = mod_.Transport.NumItems() <= 40;
+        for (int i = 0; i < cells.size(); ++i)
+            for (int j = i + 1; j < cells.size(); ++j) {
+                const bool same = listRoutes ? mod_.Transport.GetPath(cells[i], cells[j]) ==
+                                                   loaded.Transport.GetPath(cells[i], cells[j])
+                                             : mod_.Transport.IsConnected(cells[i], cells[j]) ==
+                                                   loaded.Transport.IsConnected(cells[i], cells[j]);
+                if (!same)
+                    throw SimFailure(QStringLiteral("routes between %1 and %2 differ after a save and load")
+                                         .arg(cells[i], cells[j])
+                                         .toStdString());
+            }
     }
 
     // Steps until the game is over; each step's actions, then its end until the players agree.
@@ -154,6 +194,15 @@ private:
                     }
                     Observe();
                 }
+            }
+            randommoves::Context context{flow_, table_, counts_, [this] { Observe(); }};
+            for (int p = 1; p <= 6; ++p) {
+                if (!mod_.Players(p) || (turns && p != OnTurn()))
+                    continue;
+                if (table_.Chance(0.4))
+                    randommoves::BuildLine(context, p);
+                if (table_.Chance(0.25))
+                    randommoves::Educate(context, p);
             }
             if (turns)
                 flow_.TurnIndicatorClick();

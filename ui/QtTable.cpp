@@ -57,3 +57,6 @@ void QtTable::DrawSkillCards(SkillDraw&) {}
 bool QtTable::PlanHarvests(HarvestPlan&) { return false; }
 void QtTable::AskPermission(MainFlow&, PermissionRound&) {}
 void QtTable::Elect(ElectionBallot&) {}
+
+// The "Cost of Education" window is being built; until then nothing is paid.
+void QtTable::ChooseEducationCost(EducationCost&) {}

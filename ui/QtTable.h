@@ -29,6 +29,7 @@ public:
     bool PlanHarvests(HarvestPlan& plan) override;
     void AskPermission(MainFlow& flow, PermissionRound& round) override;
     void Elect(ElectionBallot& ballot) override;
+    void ChooseEducationCost(EducationCost& cost) override;
 
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;

@@ -1,0 +1,34 @@
+#pragma once
+
+// The moves a random player makes during the city actions, each through the same board clicks
+// a player would make, with the checks that only the move itself can make: what a refused round
+// must leave untouched, and where a new line may lie.
+
+#include <QString>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+class MainFlow;
+class RandomTable;
+
+namespace randommoves {
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Context {
+    MainFlow& Flow;
+    RandomTable& Table;
+    std::map<QString, int>& Counts;
+    std::function<void()> Observe; // after every click that changes something
+};
+
+// A line from one of the player's cities, from its cell or a cell joined to it, to a random
+// allowed neighbour on the board.
+void BuildLine(Context& c, int player);
+// One of the player's cities educates a random city.
+void Educate(Context& c, int player);
+
+} // namespace randommoves
