@@ -4,9 +4,9 @@
 // action. Each action fills in its own entry point.
 
 #include "actions/Education.h"
+#include "actions/Trade.h"
 #include "actions/Transportation.h"
 
 class MainFlow;
 
 void ProductionClick(MainFlow& flow, int x, int y);     // "&Set Resource Production"
-void TradeClick(MainFlow& flow, int x, int y);          // "&Trade Resources"

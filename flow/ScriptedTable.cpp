@@ -101,3 +101,17 @@ void ScriptedTable::ChooseEducationCost(EducationCost& cost)
         throw std::logic_error("the script has no education cost answer");
     onEducationCost(cost);
 }
+
+bool ScriptedTable::Barter(BarterDeal& deal)
+{
+    if (!onBarter)
+        throw std::logic_error("the script has no barter answer");
+    return onBarter(deal);
+}
+
+bool ScriptedTable::Trade(TradeDeal& deal)
+{
+    if (!onTrade)
+        throw std::logic_error("the script has no trade answer");
+    return onTrade(deal);
+}

@@ -53,6 +53,10 @@ public:
     void AskPermission(MainFlow& flow, PermissionRound& round) override;
     void Elect(ElectionBallot& ballot) override;
     void ChooseEducationCost(EducationCost& cost) override;
+    bool Barter(BarterDeal& deal) override;
+    bool Trade(TradeDeal& deal) override;
+    std::function<bool(BarterDeal&)> onBarter;
+    std::function<bool(TradeDeal&)> onTrade;
     std::function<void(EducationCost&)> onEducationCost;
     std::function<bool(HarvestPlan&)> onPlanHarvests;
     std::function<void(MainFlow&, PermissionRound&)> onPermission;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class BarterDeal;
 class EducationCost;
 class ElectionBallot;
 class HarvestPlan;
@@ -12,6 +13,7 @@ class MainFlow;
 struct NewGameChoice;
 class PermissionRound;
 class SkillDraw;
+class TradeDeal;
 struct TutorialCard;
 
 // The message box's flag values and result codes (the stock box's convention).
@@ -70,4 +72,8 @@ public:
     virtual void Elect(ElectionBallot& ballot) = 0;
     // "Cost of Education": the paying city chooses a unit or a sum; the window closes by "&OK".
     virtual void ChooseEducationCost(EducationCost& cost) = 0;
+    // The barter and the trade windows: the players move units (and money) between the two
+    // cities; true for "&OK", false for "&Cancel". The caller makes the exchange.
+    virtual bool Barter(BarterDeal& deal) = 0;
+    virtual bool Trade(TradeDeal& deal) = 0;
 };

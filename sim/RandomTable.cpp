@@ -1,6 +1,8 @@
 #include "sim/RandomTable.h"
 
+#include "actions/BarterDeal.h"
 #include "actions/Education.h"
+#include "actions/TradeDeal.h"
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "flow/Election.h"
@@ -139,4 +141,32 @@ void RandomTable::ChooseEducationCost(EducationCost& cost)
             return;
     }
     cost.ChooseTab(1); // "None"
+}
+
+bool RandomTable::Barter(BarterDeal& deal)
+{
+    for (int clicks = Pick(6); clicks > 0; --clicks) {
+        const int r = Pick(5);
+        if (Chance(0.5))
+            deal.Right(r);
+        else
+            deal.Left(r);
+    }
+    return deal.OkEnabled() && Chance(0.85);
+}
+
+bool RandomTable::Trade(TradeDeal& deal)
+{
+    for (int clicks = Pick(8); clicks > 0; --clicks) {
+        const int s = Pick(2);
+        deal.SelectTab(s, 1 + Pick(deal.MoneyTab() ? 6 : 5));
+        if (deal.SideAt(s).PriceEnabled && deal.SideAt(s).SliderEnabled) {
+            deal.SetSlider(s, Pick(deal.SideAt(s).SliderMax + 1));
+            deal.SetPrice(s);
+        } else if (deal.SideAt(s).Tab == 6) {
+            deal.SetSlider(s, Pick(deal.SideAt(s).SliderMax / 4 + 1));
+        }
+        deal.Arrow(s);
+    }
+    return Chance(0.85);
 }

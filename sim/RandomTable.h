@@ -28,6 +28,8 @@ public:
     void AskPermission(MainFlow& flow, PermissionRound& round) override;
     void Elect(ElectionBallot& ballot) override;
     void ChooseEducationCost(EducationCost& cost) override;
+    bool Barter(BarterDeal& deal) override;
+    bool Trade(TradeDeal& deal) override;
 
     // The acting player makes a Bank or Capitol pick on the board.
     std::function<void()> onWaitForPick;

@@ -60,3 +60,7 @@ void QtTable::Elect(ElectionBallot&) {}
 
 // The "Cost of Education" window is being built; until then nothing is paid.
 void QtTable::ChooseEducationCost(EducationCost&) {}
+
+// The barter and trade windows are being built; until then every exchange is cancelled.
+bool QtTable::Barter(BarterDeal&) { return false; }
+bool QtTable::Trade(TradeDeal&) { return false; }

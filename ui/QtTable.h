@@ -30,6 +30,8 @@ public:
     void AskPermission(MainFlow& flow, PermissionRound& round) override;
     void Elect(ElectionBallot& ballot) override;
     void ChooseEducationCost(EducationCost& cost) override;
+    bool Barter(BarterDeal& deal) override;
+    bool Trade(TradeDeal& deal) override;
 
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;
