@@ -274,7 +274,8 @@ void frmAccept::Place()
     const int starX = tabX + tabWidth + 6;
     const int costX = starX + kStar + 12;
     const bool cost = pnlCost->isVisibleTo(this);
-    const int rowsRight = cost ? costX + kCostWidth : starX + kStar;
+    const int costWidth = std::max(kCostWidth, lblCost->sizeHint().width() + 16);
+    const int rowsRight = cost ? costX + costWidth : starX + kStar;
     const int width = std::max(kMessageWidth + 2 * kMargin, rowsRight + kMargin);
 
     int y = 8;
@@ -300,7 +301,7 @@ void frmAccept::Place()
             cmdStar->setGeometry(tabX, top, tabWidth, tabHeight);
         }
         const int costY = top - (lineY - 6);
-        const QRect cell(8, costY, kCostWidth - 16, tabHeight);
+        const QRect cell(8, costY, costWidth - 16, tabHeight);
         cboCost[i]->setGeometry(cell);
         sldCost[i]->setGeometry(cell);
         lblMoneyCost[i]->setGeometry(cell);
@@ -308,9 +309,9 @@ void frmAccept::Place()
     int bottom = rowsTop + n * rowHeight;
     if (cost) {
         const int payerHeight = lblPayer->sizeHint().height();
-        pnlCost->setGeometry(costX, lineY - 6, kCostWidth, bottom + payerHeight + 8 - (lineY - 6));
-        lblCost->setGeometry(4, 6, kCostWidth - 8, lineHeight);
-        lblPayer->setGeometry(4, bottom - (lineY - 6), kCostWidth - 8, payerHeight);
+        pnlCost->setGeometry(costX, lineY - 6, costWidth, bottom + payerHeight + 8 - (lineY - 6));
+        lblCost->setGeometry(4, 6, costWidth - 8, lineHeight);
+        lblPayer->setGeometry(4, bottom - (lineY - 6), costWidth - 8, payerHeight);
         bottom = pnlCost->geometry().bottom();
     }
 

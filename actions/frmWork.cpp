@@ -1,6 +1,7 @@
 #include "actions/frmWork.h"
 
 #include "actions/HarvestPlan.h"
+#include "ui/CoverPanel.h"
 #include "ui/ResourceArt.h"
 #include "ui/Stacking.h"
 
@@ -158,9 +159,9 @@ void frmWork::BuildHarvests()
     }
     // The covers go in last so they lie over the columns.
     for (int r = 0; r < 5; ++r) {
-        pnlHideRes[r] = new QFrame(fraRes);
+        pnlHideRes[r] = new CoverPanel(palette().color(QPalette::Window), QColor(214, 214, 214),
+                                       palette().color(QPalette::Window), fraRes);
         pnlHideRes[r]->setObjectName(QStringLiteral("pnlHideRes%1").arg(r));
-        pnlHideRes[r]->setAutoFillBackground(true);
         pnlHideRes[r]->setProperty("tag", QStringLiteral("0"));
         pnlHideRes[r]->hide();
         grid->addWidget(pnlHideRes[r], 0, r + 1, 5, 1);

@@ -3,6 +3,7 @@
 #include "flow/Election.h"
 #include "game/Vocabulary.h"
 #include "ui/ArtIcons.h"
+#include "ui/CoverPanel.h"
 #include "ui/Stacking.h"
 
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -26,23 +26,6 @@ constexpr int kCandidateWidth = 150;
 constexpr int kBarWidth = 120;
 // Grid columns.
 enum { ColSwatch, ColName, ColCandidate, ColWorkersBar, ColWorkers, ColMoneyBar, ColMoney };
-
-// A voter's choice lies under this until the voter uncovers it.
-class Cover : public QFrame {
-public:
-    using QFrame::QFrame;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter g(this);
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        g.fillRect(r, QColor(72, 86, 104));
-        g.fillRect(r, QBrush(QColor(96, 112, 134), Qt::BDiagPattern));
-        g.setPen(QColor(40, 48, 60));
-        g.drawRect(r);
-    }
-};
 
 QLabel* Heading(const QString& text, const QString& name, QWidget* parent)
 {
@@ -110,7 +93,8 @@ frmElection::frmElection(QWidget* parent)
         connect(cboCandidate[i], &QComboBox::activated, this, [this, i](int index) {
             ballot_->Choose(i, cboCandidate[i]->itemText(index));
         });
-        pnlCover[i] = new Cover(this);
+        // A voter's choice lies under this until the voter uncovers it.
+        pnlCover[i] = new CoverPanel(QColor(72, 86, 104), QColor(96, 112, 134), QColor(40, 48, 60), this);
         pnlCover[i]->setObjectName(QStringLiteral("pnlCover%1").arg(i));
 
         hsbWorkers[i] = new QScrollBar(Qt::Horizontal, this);

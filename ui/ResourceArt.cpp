@@ -92,8 +92,8 @@ QPixmap SlotPixmap(const QString& kindName, int size, qreal devicePixelRatio)
         g.drawImage(0, 0, terrainart::TerrainTexture(t, device, device));
     } else if (const int m = IndexOf(kindName, minerals); m >= 0) {
         g.drawImage(0, 0, terrainart::TerrainTexture(vocab::Mountains, device, device, 7));
-        const int cart = device * 5 / 8;
-        g.drawImage(QPointF(device * 0.1, device * 0.1), cellart::MetalSymbol(QColor(200, 30, 30), cart));
+        g.drawPixmap(QPointF(device * 0.06, device * 0.04),
+                     ArtPixmap(QStringLiteral("resource/metal"), device * 5 / 8, 1.0));
         Badge(g, tile, vocab::MineralSymbol(m));
     } else if (const int e = IndexOf(kindName, energy); e >= 0) {
         static const QColor grounds[4] = {QColor(52, 112, 178), QColor(60, 52, 44), QColor(84, 96, 128),
