@@ -43,6 +43,15 @@ frmAccept::frmAccept(QWidget* parent)
     setObjectName(QStringLiteral("frmAccept"));
     setModal(true);
     Beep = [] { QApplication::beep(); };
+    // The two tabs read as one switch: green when the answer is Yes, red when it is No.
+    setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 14px; border: 1px solid #8d969e; background: #eceef0; color: #333; }"
+        "QTabBar::tab:first { border-top-left-radius: 4px; border-bottom-left-radius: 4px; }"
+        "QTabBar::tab:last { border-top-right-radius: 4px; border-bottom-right-radius: 4px; border-left: none; }"
+        "QTabBar::tab:first:selected { background: #4f9a4a; color: white; font-weight: bold; }"
+        "QTabBar::tab:last:selected { background: #c0533a; color: white; font-weight: bold; }"
+        "QTabBar::tab:disabled { color: #a0a0a0; background: #f2f2f2; }"
+        "QTabBar::tab:last:selected:disabled { background: #dba497; color: #fbeeea; }"));
 
     fraAction = new QGroupBox(QStringLiteral("Current Action"), this);
     fraAction->setObjectName(QStringLiteral("fraAction"));

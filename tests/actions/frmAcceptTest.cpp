@@ -224,3 +224,22 @@ TEST(frmAccept, MakingMoneyPricesAreCappedAtThePayersMoneyWithABeep)
     EXPECT_EQ(f.g.m.Players(2)->Money(), 100);
     EXPECT_EQ(f.g.m.Players(3)->Money(), 50);
 }
+
+TEST(frmAccept, ALongProposalWrapsAndTheFrameGrowsWithIt)
+{
+    AcceptFixture f(vocab::Autonomy, 4);
+    f.g.m.CurrencySymbol = QStringLiteral("H");
+    const QString message = "Build a line from B2 to C2." + FairShareText(f.g.m, 1, 6);
+    const bool accepted = f.Ask(VoterGroups(f.g.m), 0, 0, [&](frmAccept& w) {
+        Click(w.cmdRetry);
+        SaveShot(&w, "frmAccept-autonomy");
+        EXPECT_EQ(w.lblMessage->text(),
+                  "Build a line from B2 to C2.\n\nEach player's fair share will be 6,000 workers/4 players = "
+                  "H1,500 money work time credits from each player paid to Alex.");
+        EXPECT_GE(w.lblMessage->height(), w.lblMessage->heightForWidth(w.lblMessage->width()))
+            << "every line of the proposal shows";
+        EXPECT_LT(w.fraAction->geometry().bottom(), w.lblPermit->y());
+        Click(w.cmdCancel);
+    }, message);
+    EXPECT_FALSE(accepted);
+}
