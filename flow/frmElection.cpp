@@ -105,11 +105,9 @@ frmElection::frmElection(QWidget* parent)
         hsbMoney[i]->setObjectName(QStringLiteral("hsbMoney%1").arg(i));
         lblMoney[i] = new QLabel(this);
         lblMoney[i]->setObjectName(QStringLiteral("lblMoney%1").arg(i));
-        for (QScrollBar* bar : {hsbWorkers[i], hsbMoney[i]}) {
+        // The bars show what the voter keeps: at the right end nothing is committed.
+        for (QScrollBar* bar : {hsbWorkers[i], hsbMoney[i]})
             bar->setFixedWidth(kBarWidth);
-            // Full at the left: nothing committed; moving right commits more.
-            bar->setInvertedAppearance(true);
-        }
         lblWorkers[i]->setMinimumWidth(44);
         lblMoney[i]->setMinimumWidth(66);
         lblWorkers[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -2,7 +2,7 @@
 
 // "Elect a President": one row per seat with the voter's name, a candidate list hidden under a
 // cover until its voter uncovers it, and in Making Money the campaign fund (workers and money
-// committed, on scroll bars that run inverted). It collects the ballot; the caller counts.
+// committed, on scroll bars that run inverted: they show what is kept). It collects the ballot; the caller counts.
 
 #include <QDialog>
 #include <array>
@@ -32,7 +32,7 @@ public:
     std::array<QLabel*, 6> lblName{};
     std::array<QComboBox*, 6> cboCandidate{};
     std::array<QFrame*, 6> pnlCover{};
-    // The committed amount is maximum - value.
+    // The committed amount is maximum - value: the bars show what each voter keeps.
     std::array<QScrollBar*, 6> hsbWorkers{};
     std::array<QLabel*, 6> lblWorkers{};
     std::array<QScrollBar*, 6> hsbMoney{};
