@@ -7,7 +7,9 @@
 #include "flow/NewGame.h"
 #include "flow/TutorialCards.h"
 #include "flow/frmAbout.h"
+#include "flow/frmElectionResults.h"
 #include "flow/frmEvents.h"
+#include "flow/frmTimedNotice.h"
 #include "game/MutuMod.h"
 #include "ui/ArtIcons.h"
 #include "ui/MainBoard.h"
@@ -93,6 +95,8 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     about_ = new frmAbout(this);
     about_->SetVersion(AppVersionText());
     events_ = new frmEvents(this);
+    results_ = new frmElectionResults(this);
+    notice_ = new frmTimedNotice(this);
     money_ = new frmMoney(this);
     maps_ = new MapCommands(mod_, flow_, *this);
     tmrMoneyHide = new QTimer(this);

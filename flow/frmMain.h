@@ -18,8 +18,10 @@ class MapCommands;
 class MutuMod;
 class QtTable;
 class frmAbout;
+class frmElectionResults;
 class frmEvents;
 class frmMoney;
+class frmTimedNotice;
 class QAction;
 class QFrame;
 class QLabel;
@@ -137,6 +139,9 @@ public:
 
     frmAbout* About() const { return about_; }
     frmEvents* Events() const { return events_; }
+    frmElectionResults* ElectionResults() const { return results_; }
+    // "Producing Resources !" and "Consuming Resources !".
+    frmTimedNotice* TimedNotice() const { return notice_; }
     frmMoney* Money() const { return money_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
@@ -173,6 +178,8 @@ private:
     MainBoard* board_ = nullptr;
     frmAbout* about_ = nullptr;
     frmEvents* events_ = nullptr;
+    frmElectionResults* results_ = nullptr;
+    frmTimedNotice* notice_ = nullptr;
     frmMoney* money_ = nullptr;
     MapCommands* maps_ = nullptr;
     QTimer* tmrMoneyHide = nullptr;

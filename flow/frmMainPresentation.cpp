@@ -2,7 +2,10 @@
 #include "flow/frmMain.h"
 
 #include "flow/MainFlow.h"
+#include "flow/PhasePictures.h"
+#include "flow/frmElectionResults.h"
 #include "flow/frmEvents.h"
+#include "flow/frmTimedNotice.h"
 #include "game/MutuMod.h"
 #include "ui/CityPictures.h"
 #include "ui/CityStamp.h"
@@ -152,8 +155,19 @@ void frmMain::UpdateInfoWindow(int) {}
 bool frmMain::InfoWindowVisible() const { return false; }
 void frmMain::ShowInfoWindow(const QString&, int, int) {}
 
-void frmMain::ShowProducing() {}
-void frmMain::ShowConsuming() {}
+namespace {
+constexpr QSize kScene(380, 210);
+}
+
+void frmMain::ShowProducing()
+{
+    notice_->ShowFor(QStringLiteral("Producing Resources !"), ProducingPicture(kScene, devicePixelRatioF()), 3000);
+}
+
+void frmMain::ShowConsuming()
+{
+    notice_->ShowFor(QStringLiteral("Consuming Resources !"), ConsumingPicture(kScene, devicePixelRatioF()), 2000);
+}
 
 void frmMain::ShowEvents(int generation, const QStringList& events, bool modal)
 {
@@ -163,6 +177,10 @@ void frmMain::ShowEvents(int generation, const QStringList& events, bool modal)
 }
 
 void frmMain::ShowPlayOrder(const QStringList&, const QString&) {}
-void frmMain::ShowElectionResults(const QString&, const QString&) {}
+void frmMain::ShowElectionResults(const QString& winner, const QString& fund)
+{
+    results_->SetResults(winner, fund);
+    ExecModal(results_);
+}
 void frmMain::ShowScores() {}
 void frmMain::PrintScores() {}

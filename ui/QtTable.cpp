@@ -1,5 +1,8 @@
 #include "ui/QtTable.h"
 
+#include "actions/frmAccept.h"
+#include "actions/frmWork.h"
+#include "flow/frmElection.h"
 #include "flow/frmTutorial.h"
 #include "ui/frmMsgBox.h"
 
@@ -13,6 +16,9 @@ QtTable::~QtTable()
     if (!owner_) {
         delete msgBox_.data();
         delete tutorial_.data();
+        delete work_.data();
+        delete accept_.data();
+        delete election_.data();
     }
 }
 
@@ -28,6 +34,27 @@ frmTutorial* QtTable::Tutorial()
     if (!tutorial_)
         tutorial_ = new frmTutorial(owner_);
     return tutorial_;
+}
+
+frmWork* QtTable::Work()
+{
+    if (!work_)
+        work_ = new frmWork(owner_);
+    return work_;
+}
+
+frmAccept* QtTable::Accept()
+{
+    if (!accept_)
+        accept_ = new frmAccept(owner_);
+    return accept_;
+}
+
+frmElection* QtTable::Election()
+{
+    if (!election_)
+        election_ = new frmElection(owner_);
+    return election_;
 }
 
 int QtTable::AskMessage(const QString& prompt, int buttons, const QString& title)
@@ -53,10 +80,11 @@ QString QtTable::ChooseMap(bool cancelAllowed) { return chooseMap ? chooseMap(ca
 bool QtTable::ChooseNewGame(NewGameChoice&) { return false; }
 void QtTable::DrawSkillCards(SkillDraw&) {}
 
-// The production, permission and election windows are being built.
-bool QtTable::PlanHarvests(HarvestPlan&) { return false; }
-void QtTable::AskPermission(MainFlow&, PermissionRound&) {}
-void QtTable::Elect(ElectionBallot&) {}
+bool QtTable::PlanHarvests(HarvestPlan& plan) { return Work()->Plan(plan); }
+
+void QtTable::AskPermission(MainFlow& flow, PermissionRound& round) { Accept()->Ask(flow, round); }
+
+void QtTable::Elect(ElectionBallot& ballot) { Election()->Elect(ballot); }
 
 // The "Cost of Education" window is being built; until then nothing is paid.
 void QtTable::ChooseEducationCost(EducationCost&) {}

@@ -8,8 +8,11 @@
 #include <functional>
 
 class QWidget;
+class frmAccept;
+class frmElection;
 class frmMsgBox;
 class frmTutorial;
+class frmWork;
 
 class QtTable : public Table {
 public:
@@ -38,9 +41,15 @@ public:
 
     frmMsgBox* MsgBox();
     frmTutorial* Tutorial();
+    frmWork* Work();
+    frmAccept* Accept();
+    frmElection* Election();
 
 private:
     QPointer<QWidget> owner_;
     QPointer<frmMsgBox> msgBox_;
     QPointer<frmTutorial> tutorial_;
+    QPointer<frmWork> work_;
+    QPointer<frmAccept> accept_;
+    QPointer<frmElection> election_;
 };

@@ -1,0 +1,356 @@
+#include "actions/frmAccept.h"
+
+#include "actions/Permission.h"
+#include "game/Vocabulary.h"
+#include "ui/ArtIcons.h"
+#include "ui/Stacking.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kMessageWidth = 420;
+constexpr int kSwatch = 16;
+constexpr int kStar = 22;
+constexpr int kCostWidth = 176;
+constexpr int kRowGap = 4;             // 60 twips between a row's tabs and the next row
+constexpr int kHighestPrice = 100;     // hundreds: the slider runs from nothing to 10,000
+constexpr int kToolTipMs = 2000;
+
+void Swatch(QLabel* label, int color)
+{
+    label->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #303030;")
+                             .arg(vocab::PlayerColor(color).name()));
+}
+
+} // namespace
+
+frmAccept::frmAccept(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAccept"));
+    setModal(true);
+    Beep = [] { QApplication::beep(); };
+    // The two tabs read as one switch: green when the answer is Yes, red when it is No.
+    setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 14px; border: 1px solid #8d969e; background: #eceef0; color: #333; }"
+        "QTabBar::tab:first { border-top-left-radius: 4px; border-bottom-left-radius: 4px; }"
+        "QTabBar::tab:last { border-top-right-radius: 4px; border-bottom-right-radius: 4px; border-left: none; }"
+        "QTabBar::tab:first:selected { background: #4f9a4a; color: white; font-weight: bold; }"
+        "QTabBar::tab:last:selected { background: #c0533a; color: white; font-weight: bold; }"
+        "QTabBar::tab:disabled { color: #a0a0a0; background: #f2f2f2; }"
+        "QTabBar::tab:last:selected:disabled { background: #dba497; color: #fbeeea; }"));
+
+    fraAction = new QGroupBox(QStringLiteral("Current Action"), this);
+    fraAction->setObjectName(QStringLiteral("fraAction"));
+    auto* action = new QVBoxLayout(fraAction);
+    action->setContentsMargins(10, 6, 10, 10);
+    lblMessage = new QLabel(fraAction);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    lblMessage->setTextFormat(Qt::PlainText);
+    lblMessage->setWordWrap(true);
+    action->addWidget(lblMessage);
+
+    lblPermit = new QLabel(this);
+    lblPermit->setObjectName(QStringLiteral("lblPermit"));
+    QFont bold = lblPermit->font();
+    bold.setBold(true);
+    lblPermit->setFont(bold);
+
+    picStar = new QLabel(this);
+    picStar->setObjectName(QStringLiteral("picStar"));
+    picStar->setFixedSize(kStar, kStar);
+    picStar->setPixmap(ArtPixmap(QStringLiteral("table/star"), kStar, devicePixelRatioF()));
+    picStar->setToolTip(QString());
+    picStar->hide();
+    cmdStar = new QPushButton(QStringLiteral("&OK"), this);
+    cmdStar->setObjectName(QStringLiteral("cmdStar"));
+    cmdStar->setAutoDefault(false);
+    cmdStar->hide();
+    connect(cmdStar, &QPushButton::clicked, this, &frmAccept::Accept);
+
+    pnlCost = new QFrame(this);
+    pnlCost->setObjectName(QStringLiteral("pnlCost"));
+    pnlCost->setStyleSheet(QStringLiteral(
+        "#pnlCost { background: #f4efe2; border: 1px solid #c2b48e; border-radius: 4px; }"));
+    lblCost = new QLabel(QStringLiteral("Cost of Transportation Use"), pnlCost);
+    lblCost->setObjectName(QStringLiteral("lblCost"));
+    lblCost->setFont(bold);
+    lblCost->setAlignment(Qt::AlignCenter);
+    lblPayer = new QLabel(pnlCost);
+    lblPayer->setObjectName(QStringLiteral("lblPayer"));
+    lblPayer->setAlignment(Qt::AlignCenter);
+    pnlCost->hide();
+
+    pnlToolTip = new QFrame(this);
+    pnlToolTip->setObjectName(QStringLiteral("pnlToolTip"));
+    pnlToolTip->setStyleSheet(QStringLiteral(
+        "#pnlToolTip { background: #ffffe1; border: 1px solid #767676; }"));
+    auto* tip = new QVBoxLayout(pnlToolTip);
+    tip->setContentsMargins(4, 1, 4, 1);
+    lblToolTip = new QLabel(pnlToolTip);
+    lblToolTip->setObjectName(QStringLiteral("lblToolTip"));
+    tip->addWidget(lblToolTip);
+    pnlToolTip->hide();
+    tmrHideToolTip = new QTimer(this);
+    tmrHideToolTip->setObjectName(QStringLiteral("tmrHideToolTip"));
+    tmrHideToolTip->setSingleShot(true);
+    tmrHideToolTip->setInterval(kToolTipMs);
+    connect(tmrHideToolTip, &QTimer::timeout, pnlToolTip, &QWidget::hide);
+
+    cmdRetry = new QPushButton(this);
+    cmdRetry->setObjectName(QStringLiteral("cmdRetry"));
+    cmdRetry->setAutoDefault(false);
+    cmdAccept = new QPushButton(QStringLiteral("&OK"), this);
+    cmdAccept->setObjectName(QStringLiteral("cmdAccept"));
+    cmdAccept->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    connect(cmdRetry, &QPushButton::clicked, this, [this] {
+        round_->NextGroup();
+        Refresh();
+    });
+    connect(cmdAccept, &QPushButton::clicked, this, &frmAccept::Accept);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    AddRow();
+}
+
+void frmAccept::AddRow()
+{
+    const int i = int(lblColor.size());
+    auto* color = new QLabel(this);
+    color->setObjectName(QStringLiteral("lblColor%1").arg(i));
+    color->setFixedSize(kSwatch, kSwatch);
+    auto* name = new QLabel(this);
+    name->setObjectName(QStringLiteral("lblPlayerName%1").arg(i));
+    auto* tabs = new QTabBar(this);
+    tabs->setObjectName(QStringLiteral("tabAccept%1").arg(i));
+    tabs->addTab(QStringLiteral("Yes"));
+    tabs->addTab(QStringLiteral("No"));
+    tabs->setDrawBase(false);
+    tabs->setExpanding(false);
+    connect(tabs, &QTabBar::currentChanged, this, [this, i](int index) {
+        round_->SetYes(i, index == 0);
+        Refresh();
+    });
+    auto* combo = new QComboBox(pnlCost);
+    combo->setObjectName(QStringLiteral("cboCost%1").arg(i));
+    connect(combo, &QComboBox::activated, this, [this, i](int item) {
+        round_->ChooseCostItem(i, item);
+        Refresh();
+    });
+    auto* slider = new QSlider(Qt::Horizontal, pnlCost);
+    slider->setObjectName(QStringLiteral("sldCost%1").arg(i));
+    slider->setRange(0, kHighestPrice);
+    slider->setPageStep(10);
+    connect(slider, &QSlider::valueChanged, this, [this, i](int hundreds) {
+        round_->SetPrice(i, hundreds);
+        Refresh();
+        ShowPriceTip(i);
+    });
+    auto* price = new QLabel(pnlCost);
+    price->setObjectName(QStringLiteral("lblMoneyCost%1").arg(i));
+    price->setAlignment(Qt::AlignCenter);
+    lblColor.push_back(color);
+    lblPlayerName.push_back(name);
+    tabAccept.push_back(tabs);
+    cboCost.push_back(combo);
+    sldCost.push_back(slider);
+    lblMoneyCost.push_back(price);
+}
+
+void frmAccept::RemoveRowsFrom(int first)
+{
+    while (int(lblColor.size()) > std::max(first, 1)) {
+        delete lblColor.back();
+        delete lblPlayerName.back();
+        delete tabAccept.back();
+        delete cboCost.back();
+        delete sldCost.back();
+        delete lblMoneyCost.back();
+        lblColor.pop_back();
+        lblPlayerName.pop_back();
+        tabAccept.pop_back();
+        cboCost.pop_back();
+        sldCost.pop_back();
+        lblMoneyCost.pop_back();
+    }
+}
+
+// Barter asks for goods, Making Money for money: only Barter's rounds list goods.
+bool frmAccept::BarterPrices() const { return !round_->CostItems().isEmpty(); }
+
+void frmAccept::Ask(MainFlow& flow, PermissionRound& round)
+{
+    flow_ = &flow;
+    round_ = &round;
+    pnlToolTip->hide();
+    Refresh();
+    ExecModal(this);
+    tmrHideToolTip->stop();
+    pnlToolTip->hide();
+    round_ = nullptr;
+    flow_ = nullptr;
+}
+
+void frmAccept::Refresh()
+{
+    const PermissionRound& round = *round_;
+    const QList<PermissionRound::Row>& rows = round.Rows();
+    const int n = int(rows.size());
+    RemoveRowsFrom(n);
+    while (int(lblColor.size()) < n)
+        AddRow();
+
+    setWindowTitle(round.Caption());
+    lblMessage->setText(QString(round.Message()).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    lblPermit->setText(round.PermitQuestion());
+    lblPermit->setVisible(round.PermitVisible());
+    const bool cost = round.CostPanel() && n > 0;
+    const bool barter = cost && BarterPrices();
+    pnlCost->setVisible(cost);
+    lblPayer->setText(round.Payer());
+
+    for (int i = 0; i < int(lblColor.size()); ++i) {
+        const bool shown = i < n;
+        const PermissionRound::Row row = shown ? rows[i] : PermissionRound::Row{};
+        lblColor[i]->setVisible(shown);
+        lblPlayerName[i]->setVisible(shown);
+        Swatch(lblColor[i], row.Color);
+        lblPlayerName[i]->setText(row.Name);
+        const QSignalBlocker quietTabs(tabAccept[i]);
+        tabAccept[i]->setCurrentIndex(row.Yes ? 0 : 1);
+        tabAccept[i]->setVisible(shown && row.TabsVisible);
+        tabAccept[i]->setEnabled(row.TabsEnabled);
+
+        const QSignalBlocker quietCombo(cboCost[i]);
+        const QSignalBlocker quietSlider(sldCost[i]);
+        if (barter && cboCost[i]->count() != round.CostItems().size()) {
+            cboCost[i]->clear();
+            cboCost[i]->addItems(round.CostItems());
+        } else if (barter) {
+            for (int k = 0; k < round.CostItems().size(); ++k)
+                cboCost[i]->setItemText(k, round.CostItems()[k]);
+        }
+        cboCost[i]->setCurrentIndex(row.CostItem);
+        cboCost[i]->setVisible(shown && barter);
+        cboCost[i]->setEnabled(!row.Yes); // an agreed price is locked
+        sldCost[i]->setValue(row.Price);
+        sldCost[i]->setToolTip(round.PriceText(row.Price));
+        sldCost[i]->setVisible(shown && cost && !barter && !row.Yes);
+        lblMoneyCost[i]->setText(round.PriceText(row.Price));
+        lblMoneyCost[i]->setVisible(shown && cost && !barter && row.Yes);
+    }
+
+    picStar->setVisible(round.StarRow() >= 0);
+    picStar->setToolTip(round.StarRow() >= 0 ? rows[round.StarRow()].Name : QString());
+    cmdStar->setVisible(round.StarVisible());
+    cmdStar->setEnabled(round.StarEnabled());
+    cmdRetry->setText(round.RetryCaption());
+    cmdRetry->setVisible(round.RetryVisible());
+    cmdRetry->setEnabled(round.RetryEnabled());
+    cmdAccept->setEnabled(round.OkEnabled());
+    Place();
+}
+
+void frmAccept::Place()
+{
+    const QList<PermissionRound::Row>& rows = round_->Rows();
+    const int n = int(rows.size());
+    const int tabHeight = tabAccept[0]->sizeHint().height();
+    const int rowHeight = std::max(tabHeight, kStar) + kRowGap;
+    const int tabWidth = std::max(tabAccept[0]->sizeHint().width(), cmdStar->sizeHint().width());
+
+    int nameWidth = 110;
+    for (int i = 0; i < n; ++i)
+        nameWidth = std::max(nameWidth, lblPlayerName[i]->sizeHint().width());
+    const int nameX = kMargin + kSwatch + 8;
+    const int tabX = nameX + nameWidth + 10;
+    const int starX = tabX + tabWidth + 6;
+    const int costX = starX + kStar + 12;
+    const bool cost = pnlCost->isVisibleTo(this);
+    const int costWidth = std::max(kCostWidth, lblCost->sizeHint().width() + 16);
+    const int rowsRight = cost ? costX + costWidth : starX + kStar;
+    const int width = std::max(kMessageWidth + 2 * kMargin, rowsRight + kMargin);
+
+    int y = 8;
+    const int frameWidth = width - 2 * kMargin;
+    fraAction->setGeometry(kMargin, y, frameWidth, fraAction->heightForWidth(frameWidth));
+    y = fraAction->geometry().bottom() + 10;
+
+    const int lineHeight = std::max(lblPermit->sizeHint().height(), lblCost->sizeHint().height());
+    const int lineY = y;
+    if (lblPermit->isVisibleTo(this) || cost) {
+        lblPermit->setGeometry(kMargin, y, costX - kMargin, lineHeight);
+        y += lineHeight + 6;
+    }
+    const int rowsTop = y;
+    for (int i = 0; i < n; ++i) {
+        const int top = rowsTop + i * rowHeight;
+        const int middle = top + tabHeight / 2;
+        lblColor[i]->move(kMargin, middle - kSwatch / 2);
+        lblPlayerName[i]->setGeometry(nameX, top, nameWidth, tabHeight);
+        tabAccept[i]->setGeometry(tabX, top, tabAccept[i]->sizeHint().width(), tabHeight);
+        if (i == round_->StarRow()) {
+            picStar->move(starX, middle - kStar / 2);
+            cmdStar->setGeometry(tabX, top, tabWidth, tabHeight);
+        }
+        const int costY = top - (lineY - 6);
+        const QRect cell(8, costY, costWidth - 16, tabHeight);
+        cboCost[i]->setGeometry(cell);
+        sldCost[i]->setGeometry(cell);
+        lblMoneyCost[i]->setGeometry(cell);
+    }
+    int bottom = rowsTop + n * rowHeight;
+    if (cost) {
+        const int payerHeight = lblPayer->sizeHint().height();
+        pnlCost->setGeometry(costX, lineY - 6, costWidth, bottom + payerHeight + 8 - (lineY - 6));
+        lblCost->setGeometry(4, 6, costWidth - 8, lineHeight);
+        lblPayer->setGeometry(4, bottom - (lineY - 6), costWidth - 8, payerHeight);
+        bottom = pnlCost->geometry().bottom();
+    }
+
+    const QSize button = cmdAccept->sizeHint().expandedTo(QSize(84, 0));
+    const int buttonY = bottom + 12;
+    cmdCancel->setGeometry(width - kMargin - button.width(), buttonY, button.width(), button.height());
+    cmdAccept->setGeometry(cmdCancel->x() - 8 - button.width(), buttonY, button.width(), button.height());
+    const int retryWidth = std::max(button.width(), cmdRetry->sizeHint().width());
+    cmdRetry->setGeometry(kMargin, buttonY, retryWidth, button.height());
+    setFixedSize(width, buttonY + button.height() + kMargin);
+}
+
+void frmAccept::ShowPriceTip(int row)
+{
+    QSlider* slider = sldCost[size_t(row)];
+    lblToolTip->setText(round_->PriceText(round_->Rows()[row].Price));
+    pnlToolTip->adjustSize();
+    const QPoint centre = slider->mapTo(this, QPoint(slider->width() / 2, 0));
+    pnlToolTip->move(centre.x() - pnlToolTip->width() / 2, centre.y() - pnlToolTip->height() - 2);
+    pnlToolTip->show();
+    pnlToolTip->raise();
+    tmrHideToolTip->start();
+}
+
+void frmAccept::Accept()
+{
+    if (round_->Accept(*flow_)) {
+        accept();
+        return;
+    }
+    Beep();
+    Refresh();
+}
