@@ -86,8 +86,12 @@ void TradeDeal::ShowSide(int s)
         side.ArrowEnabled = side.PriceEnabled = side.SliderEnabled = false;
         return;
     }
-    if (!fair_)
+    if (!fair_) {
+        // A seller names the price before each sale.
+        side.SliderEnabled = side.PriceEnabled = true;
+        side.ArrowEnabled = false;
         return;
+    }
     const int price = FairPrice(s, r);
     if (price != 0) {
         prices_[size_t(s)][size_t(r)] = price;
