@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <array>
+#include <functional>
 #include <memory>
 
 class MainFlow;
@@ -19,7 +20,10 @@ class MutuMod;
 class QtTable;
 class frmAbout;
 class frmEvents;
+class frmInfo;
 class frmMoney;
+class frmPlayOrder;
+class frmSplash;
 class QAction;
 class QFrame;
 class QLabel;
@@ -34,8 +38,10 @@ class Tessellon;
 class frmMain : public QMainWindow, public Presentation {
     Q_OBJECT
 public:
+    // Builds the window and starts up: the start map on the board, the secondary windows made,
+    // no game. A splash, when given, shows what is being loaded meanwhile.
     frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine = {},
-            QWidget* parent = nullptr);
+            frmSplash* splash = nullptr);
     ~frmMain() override;
 
     MainFlow& Flow() const { return flow_; }
@@ -49,10 +55,12 @@ public:
     void LimitSize();
     // Loads MapFolder & name & ".bmp" and ".txt" onto the board; on failure the board stays as
     // it was and *error says why.
-    bool LoadBoardMap(const QString& name, QString* error = nullptr);
-    // When the catalogue held no map at start-up, asks for one (generate or pick) and shows it.
-    // False when no map could be had.
-    bool EnsureStartMap();
+    // progress, when set, hears what is being loaded.
+    bool LoadBoardMap(const QString& name, QString* error = nullptr,
+                      const std::function<void(const QString&)>& progress = {});
+    // Shows the window once start-up is done; after a start without maps the toolbar is laid
+    // out again.
+    void ShowAtStart();
 
     // Menus ("&Game", "&View", "&Zoom", "&Action", "&Help") and their entries.
     QMenu* mnuGame = nullptr;
@@ -137,6 +145,8 @@ public:
 
     frmAbout* About() const { return about_; }
     frmEvents* Events() const { return events_; }
+    frmInfo* Info() const { return info_; }
+    frmPlayOrder* PlayOrder() const { return playOrder_; }
     frmMoney* Money() const { return money_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
@@ -155,8 +165,10 @@ private:
     void HookBoard();
     // Mouse activity on the city strip: picking an icon up, putting a dragged city back.
     bool StripEvent(QObject* watched, QEvent* event);
-    void LoadStartMap();
-    bool ShowStartMap(const QString& name);
+    void StartUp(frmSplash* splash);
+    // The catalogue's first map; without one the player must generate or pick a map first.
+    QString StartUpMapName();
+    void LoadSecondaryWindows();
     void ShowZoomEntries();
     void FirstActivation();
     void BlinkTick();
@@ -173,10 +185,13 @@ private:
     MainBoard* board_ = nullptr;
     frmAbout* about_ = nullptr;
     frmEvents* events_ = nullptr;
+    frmInfo* info_ = nullptr;
     frmMoney* money_ = nullptr;
+    frmPlayOrder* playOrder_ = nullptr;
     MapCommands* maps_ = nullptr;
     QTimer* tmrMoneyHide = nullptr;
     bool activated_ = false;
+    bool startedWithoutMaps_ = false;
     bool closing_ = false;
     Qt::WindowStates lastWindowState_;
     bool moneyWasVisible_ = false;

@@ -3,6 +3,8 @@
 
 #include "flow/MainFlow.h"
 #include "flow/frmEvents.h"
+#include "flow/frmInfo.h"
+#include "flow/frmPlayOrder.h"
 #include "game/MutuMod.h"
 #include "ui/CityPictures.h"
 #include "ui/CityStamp.h"
@@ -147,10 +149,11 @@ void frmMain::OpenMoneyWindow()
         SetMoneyShown(true);
 }
 
+// The information window shows only its skill card summary so far.
 void frmMain::InfoHarvestCursor(bool) {}
 void frmMain::UpdateInfoWindow(int) {}
-bool frmMain::InfoWindowVisible() const { return false; }
-void frmMain::ShowInfoWindow(const QString&, int, int) {}
+bool frmMain::InfoWindowVisible() const { return info_ && info_->isVisible(); }
+void frmMain::ShowInfoWindow(const QString& caption, int, int) { info_->ShowInfo(mod_, caption); }
 
 void frmMain::ShowProducing() {}
 void frmMain::ShowConsuming() {}
@@ -162,7 +165,11 @@ void frmMain::ShowEvents(int generation, const QStringList& events, bool modal)
         ExecModal(events_);
 }
 
-void frmMain::ShowPlayOrder(const QStringList&, const QString&) {}
+void frmMain::ShowPlayOrder(const QStringList& lines, const QString& banker)
+{
+    playOrder_->SetOrder(lines, banker);
+    ExecModal(playOrder_);
+}
 void frmMain::ShowElectionResults(const QString&, const QString&) {}
 void frmMain::ShowScores() {}
 void frmMain::PrintScores() {}

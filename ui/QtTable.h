@@ -8,7 +8,11 @@
 #include <functional>
 
 class QWidget;
+class frmChoosePlayers;
+class frmGameInfo;
 class frmMsgBox;
+class frmNewGame;
+class frmSkillDraw;
 class frmTutorial;
 
 class QtTable : public Table {
@@ -30,11 +34,20 @@ public:
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;
 
+    // The windows, each made when first asked for and then reused.
     frmMsgBox* MsgBox();
     frmTutorial* Tutorial();
+    frmNewGame* NewGameWindow();
+    frmChoosePlayers* ChoosePlayers();
+    frmGameInfo* GameInfo();
+    frmSkillDraw* SkillDrawWindow();
 
 private:
     QPointer<QWidget> owner_;
     QPointer<frmMsgBox> msgBox_;
     QPointer<frmTutorial> tutorial_;
+    QPointer<frmNewGame> newGame_;
+    QPointer<frmChoosePlayers> choosePlayers_;
+    QPointer<frmGameInfo> gameInfo_;
+    QPointer<frmSkillDraw> skillDraw_;
 };

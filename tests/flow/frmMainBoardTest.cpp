@@ -25,7 +25,8 @@
 
 namespace {
 
-// A map folder with one small map "Tiny": a 12 x 16 board on a 600-pixel picture.
+// A map folder whose catalogue holds one small map "Tiny": a 12 x 16 board on a 600-pixel
+// picture.
 struct MapFolder {
     QTemporaryDir dir;
     MapFolder(int orientation = 0)
@@ -43,6 +44,9 @@ struct MapFolder {
         QImage picture(600, 420, QImage::Format_RGB32);
         picture.fill(QColor(30, 110, 60));
         EXPECT_TRUE(picture.save(dir.filePath("Tiny.bmp")));
+        QFile catalogue(dir.filePath("Maps.txt"));
+        EXPECT_TRUE(catalogue.open(QIODevice::WriteOnly));
+        catalogue.write("A tiny map\tTiny\r\n");
     }
     QString Path() const { return dir.path() + "/"; }
 };
@@ -111,35 +115,42 @@ TEST(frmMainBoard, EmptyCatalogueAsksForAGeneratedMapFirst)
     MutuMod mod;
     MainFlow flow(mod);
     mod.Flow.MapFolder = dir.path() + "/";
-    frmMain w(mod, flow, CommandLine{});
-    EXPECT_TRUE(mod.Flow.MapName.isEmpty());
 
     // The notice is acknowledged; "Random Map", the only choice, opens the settings; OK generates.
     QStringList seen;
+    bool cancelEnabled = true, mainShown = false;
     QTimer answer;
     answer.setInterval(5);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<frmMsgBox*>(modal)) {
             seen << "notice";
+            EXPECT_EQ(box->lblMessage->text(),
+                      "There are no maps defined in the Maps.txt file, please generate one now.");
             box->done(1);
         } else if (auto* param = qobject_cast<frmParam*>(modal)) {
             seen << "settings";
+            auto* chooser = qobject_cast<QDialog*>(param->parentWidget());
+            if (auto* cancel = chooser ? chooser->findChild<QPushButton*>("cmdCancel") : nullptr)
+                cancelEnabled = cancel->isEnabled();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                mainShown = mainShown || (qobject_cast<frmMain*>(top) && top->isVisible());
             param->cmdOK->click();
         }
     });
     answer.start();
-    EXPECT_TRUE(w.EnsureStartMap());
+    frmMain w(mod, flow, CommandLine{});
     answer.stop();
     EXPECT_EQ(seen, QStringList({"notice", "settings"}));
+    EXPECT_FALSE(cancelEnabled) << "a map must be had";
+    EXPECT_TRUE(mainShown) << "the choice is made over the main window";
+    EXPECT_FALSE(w.isVisible()) << "hidden again until start-up is done";
     EXPECT_EQ(mod.Flow.MapName, "Random");
     EXPECT_TRUE(QFile::exists(dir.filePath("Random.txt")));
     EXPECT_TRUE(w.mnuGSaveMap->isEnabled());
     EXPECT_TRUE(w.mnuZZoom[4]->isChecked());
     EXPECT_EQ(w.tsBoard->BoardWidth(), mod.Board.BoardWidth());
-
-    // A map already shown: nothing more is asked.
-    EXPECT_TRUE(w.EnsureStartMap());
+    EXPECT_EQ(w.lblStatus->text(), "Choose New from the Game menu to begin");
 }
 
 TEST(frmMainBoard, ZoomButtonsStepAndEnable)
