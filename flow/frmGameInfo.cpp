@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -64,7 +65,7 @@ frmGameInfo::frmGameInfo(QWidget* parent)
         "QFrame[role=\"panel\"] QLabel { background: transparent; color: #1f2a36; }"
         "QFrame[role=\"title\"] { background: #ffe45c; border: 2px solid #c9a400;"
         " border-radius: 12px; }"
-        "QLabel[role=\"title\"] { color: #3b2f00; }"
+        "QLabel[role=\"titleText\"] { color: #3b2f00; background: transparent; border: none; }"
         "QLabel[role=\"subtitle\"] { color: #1d4e89; font-style: italic; }"));
 }
 
@@ -76,7 +77,7 @@ QFrame* frmGameInfo::BuildPanel(int type)
     panel->setProperty("role", "panel");
     auto* v = new QVBoxLayout(panel);
     v->setContentsMargins(18, 16, 18, 18);
-    v->setSpacing(8);
+    v->setSpacing(10);
 
     auto* head = new QHBoxLayout;
     head->setSpacing(14);
@@ -88,7 +89,7 @@ QFrame* frmGameInfo::BuildPanel(int type)
     titleRow->setContentsMargins(16, 6, 16, 6);
     QLabel* title = ReadOnlyText(text.Title, titleFrame);
     title->setObjectName(QStringLiteral("lblTitle"));
-    title->setProperty("role", "title");
+    title->setProperty("role", "titleText");
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
@@ -139,6 +140,8 @@ void frmGameInfo::SetUpWindow(int type, const QString& caption)
     for (int t = 0; t < 4; ++t)
         pnlGame[size_t(t)]->setVisible(t == type);
     setWindowTitle(caption);
+    ensurePolished(); // the style's fonts and margins count in the size
+    layout()->activate();
     adjustSize();
     // Centred across the screen, its top a little above the middle.
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();

@@ -3,7 +3,6 @@
 #include "ui/ArtIcons.h"
 
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -34,14 +33,11 @@ frmPlayOrder::frmPlayOrder(QWidget* parent)
     big.setPointSizeF(big.pointSizeF() * 1.25);
     lblBanker->setFont(big);
     lblBanker->setStyleSheet(QStringLiteral("color: #2f6b3a;"));
-    // The same notes on either side, facing each other.
     const QPixmap money = ArtPixmap(QStringLiteral("gameinfo/banknote"), 64, devicePixelRatioF());
-    QPixmap mirrored = QPixmap::fromImage(money.toImage().mirrored(true, false));
-    mirrored.setDevicePixelRatio(money.devicePixelRatio());
     for (size_t k = 0; k < 2; ++k) {
         picMoney[k] = new QLabel(pnlBanker);
         picMoney[k]->setObjectName(QStringLiteral("picMoney%1").arg(k));
-        picMoney[k]->setPixmap(k == 0 ? money : mirrored);
+        picMoney[k]->setPixmap(money);
     }
     banker->addWidget(picMoney[0]);
     banker->addWidget(lblBanker, 1);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -88,12 +89,14 @@ frmSkillDraw::frmSkillDraw(QWidget* parent)
     setWindowTitle(QStringLiteral("Draw Skill Cards"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(20, 18, 20, 14);
     layout->setSpacing(14);
 
+    // The deck on the left, the card drawn on the right; once everyone has drawn, the card alone
+    // in the middle.
     auto* table = new QHBoxLayout;
     table->setSpacing(28);
+    table->addStretch();
     pnlDraw = new QFrame(this);
     pnlDraw->setObjectName(QStringLiteral("pnlDraw"));
     auto* draw = new QVBoxLayout(pnlDraw);
@@ -117,7 +120,7 @@ frmSkillDraw::frmSkillDraw(QWidget* parent)
     lblDeck = new QLabel(QStringLiteral("SKILL CARD"), picDeck);
     lblDeck->setObjectName(QStringLiteral("lblDeck"));
     lblDeck->setAlignment(Qt::AlignCenter);
-    lblDeck->setGeometry(1, 1 + kCard.height() / 2 - 18, kCard.width(), 36);
+    lblDeck->setGeometry(8, 1 + kCard.height() / 2 - 18, kCard.width() - 14, 36);
     QFont deck = lblDeck->font();
     deck.setBold(true);
     deck.setLetterSpacing(QFont::PercentageSpacing, 115);
@@ -129,8 +132,15 @@ frmSkillDraw::frmSkillDraw(QWidget* parent)
     lblDeck->installEventFilter(this);
     table->addWidget(pnlDraw, 0, Qt::AlignTop);
 
-    pnlCard = new SkillCardPanel(this);
-    table->addWidget(pnlCard, 0, Qt::AlignBottom);
+    // Where the card will lie: an outline until the first draw.
+    pnlSlot = new QFrame(this);
+    pnlSlot->setObjectName(QStringLiteral("pnlSlot"));
+    pnlCard = new SkillCardPanel(pnlSlot);
+    pnlSlot->setFixedSize(pnlCard->size());
+    pnlSlot->setStyleSheet(QStringLiteral(
+        "#pnlSlot { border: 2px dashed #b8c4cc; border-radius: 10px; }"));
+    table->addWidget(pnlSlot, 0, Qt::AlignBottom);
+    table->addStretch();
     layout->addLayout(table);
 
     lblResult = new QLabel(this);
@@ -151,6 +161,10 @@ frmSkillDraw::frmSkillDraw(QWidget* parent)
         pnlCard->hide();
         accept();
     });
+    // The size with everything shown, kept while parts come and go.
+    ensurePolished();
+    layout->activate();
+    setFixedSize(sizeHint());
 }
 
 bool frmSkillDraw::DeckEnabled() const { return picDeck->isEnabled() && picDeck->isVisibleTo(this); }
@@ -160,10 +174,6 @@ void frmSkillDraw::Prepare(SkillDraw& draw)
     draw_ = &draw;
     pnlDraw->setVisible(true);
     pnlDraw->setEnabled(true);
-    // The card's place is kept while no card is shown, so the window does not jump.
-    QSizePolicy keep = pnlCard->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    pnlCard->setSizePolicy(keep);
     pnlCard->hide();
     lblResult->clear();
     cmdOK->setEnabled(false);
@@ -210,6 +220,7 @@ void frmSkillDraw::DrawCard()
     cmdOK->setFocus();
     pnlDraw->setEnabled(false);
     pnlDraw->hide();
+    layout()->activate(); // the card moves to the middle now, not on the next pass
 }
 
 bool frmSkillDraw::eventFilter(QObject* watched, QEvent* event)

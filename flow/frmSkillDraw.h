@@ -26,6 +26,7 @@ public:
     QLabel* lblName = nullptr;
     QLabel* picDeck = nullptr;
     QLabel* lblDeck = nullptr;
+    QFrame* pnlSlot = nullptr;
     SkillCardPanel* pnlCard = nullptr;
     QLabel* lblResult = nullptr;
     QPushButton* cmdOK = nullptr;

@@ -5,10 +5,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <vector>
 
 // Runs act(window) as soon as a modal window is active (polled every 5 ms, for up to 5 s).
 inline void WhenModal(std::function<void(QWidget*)> act)
@@ -37,3 +42,47 @@ inline void SaveShot(QWidget* w, const QString& name)
     QDir().mkpath(dir);
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
+
+// Answers the modal windows of a whole sequence by their class: while it lives, each window that
+// becomes the active modal one is acted on once for as long as it stays shown (a window that
+// opens another stays shown meanwhile). The classes seen are listed in order.
+class ModalAnswers {
+public:
+    ModalAnswers()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    void On(const QString& className, std::function<void(QWidget*)> act)
+    {
+        acts_[className] = std::move(act);
+    }
+
+    QStringList seen;
+
+private:
+    void Poll()
+    {
+        for (auto it = acting_.begin(); it != acting_.end();)
+            it = (*it && (*it)->isVisible()) ? std::next(it) : acting_.erase(it);
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        for (const QPointer<QWidget>& done : acting_)
+            if (done == w)
+                return;
+        const QString name = QString::fromLatin1(w->metaObject()->className());
+        acting_.push_back(w);
+        seen << name;
+        if (auto act = acts_.find(name); act != acts_.end())
+            act->second(w);
+        else
+            ADD_FAILURE() << "no answer for " << name.toStdString();
+    }
+
+    QTimer timer_;
+    std::map<QString, std::function<void(QWidget*)>> acts_;
+    std::vector<QPointer<QWidget>> acting_;
+};
