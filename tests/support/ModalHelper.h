@@ -44,8 +44,8 @@ inline void SaveShot(QWidget* w, const QString& name)
 }
 
 // Answers the modal windows of a whole sequence by their class: while it lives, each window that
-// becomes the active modal one is acted on once for as long as it stays shown (a window that
-// opens another stays shown meanwhile). The classes seen are listed in order.
+// becomes the active modal one is acted on, once until that action is over (an action that opens
+// another window lasts until that one is done). The classes seen are listed in order.
 class ModalAnswers {
 public:
     ModalAnswers()
@@ -65,8 +65,6 @@ public:
 private:
     void Poll()
     {
-        for (auto it = acting_.begin(); it != acting_.end();)
-            it = (*it && (*it)->isVisible()) ? std::next(it) : acting_.erase(it);
         QWidget* w = QApplication::activeModalWidget();
         if (!w)
             return;
@@ -76,8 +74,13 @@ private:
         const QString name = QString::fromLatin1(w->metaObject()->className());
         acting_.push_back(w);
         seen << name;
+        // Acted on from a timer of its own: the action may open the next modal window, and the
+        // polling timer cannot fire again until its own call returns.
         if (auto act = acts_.find(name); act != acts_.end())
-            act->second(w);
+            QTimer::singleShot(0, w, [this, w, act = act->second] {
+                act(w);
+                std::erase(acting_, QPointer<QWidget>(w));
+            });
         else
             ADD_FAILURE() << "no answer for " << name.toStdString();
     }
