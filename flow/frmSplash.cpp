@@ -65,4 +65,5 @@ void frmSplash::SetStatus(const QString& text)
     lblStatus->setText(text);
     if (isVisible())
         repaint();
+    emit StatusShown(text);
 }

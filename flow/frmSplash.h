@@ -17,4 +17,7 @@ public:
     QLabel* lblTitle = nullptr;
     QLabel* lblSubtitle = nullptr;
     QLabel* lblStatus = nullptr;
+
+signals:
+    void StatusShown(const QString& text);
 };

@@ -6,6 +6,7 @@
 #include "flow/frmNewGame.h"
 #include "flow/frmPlayOrder.h"
 #include "flow/frmSkillDraw.h"
+#include "flow/frmSplash.h"
 #include "flow/frmTutorial.h"
 #include "game/MutuMod.h"
 #include "game/Vocabulary.h"
@@ -122,6 +123,20 @@ TEST(frmMainNewGame, MakingMoneyThroughEveryDialogEndsInPlacement)
         SaveShot(w, QStringLiteral("sequence-%1-tutorial").arg(5 + cards.size()));
         QTest::mouseClick(f.Table().Tutorial()->cmdOK, Qt::LeftButton);
     });
+    a.On("frmChooseMap", [&](QWidget* w) {
+        auto* d = qobject_cast<frmChooseMap*>(w);
+        d->optMap[0]->click();
+        SaveShot(w, "sequence-3-choose-map");
+        d->cmdOK->click();
+    });
+    a.On("frmSkillDraw", [&](QWidget* w) {
+        frmSkillDraw* d = f.Table().SkillDrawWindow();
+        QTest::mouseClick(d->picDeck, Qt::LeftButton);
+        SaveShot(w, "sequence-4-skill-draw");
+        while (d->DeckEnabled())
+            QTest::keyClick(d, Qt::Key_Space);
+        QTest::keyClick(d, Qt::Key_Return);
+    });
     f.w->mnuGNew->trigger();
 
     EXPECT_EQ(a.seen, (QStringList{"frmNewGame", "frmChoosePlayers", "frmChooseMap", "frmSkillDraw",
@@ -168,6 +183,42 @@ TEST(frmMainNewGame, MakingMoneyThroughEveryDialogEndsInPlacement)
     EXPECT_TRUE(f.w->Money()->isVisible());
     SaveShot(info, "sequence-8-skill-card-results");
     SaveShot(f.w.get(), "sequence-9-placement");
+    EXPECT_EQ(f.w->findChildren<frmSkillDraw*>().size(), 1) << "made once, at start-up";
+}
+
+TEST(frmMainNewGame, StartUpShowsItsStagesOnTheSplashAndMakesTheWindowsOnce)
+{
+    TinyMapFolder maps;
+    MutuMod mod;
+    MainFlow flow(mod);
+    mod.Flow.MapFolder = maps.Path();
+    frmSplash splash;
+    QStringList stages;
+    QObject::connect(&splash, &frmSplash::StatusShown, [&](const QString& text) {
+        stages << text;
+        EXPECT_TRUE(splash.isVisible());
+        if (text == "Initializing Tessellon")
+            SaveShot(&splash, "splash");
+    });
+    frmMain w(mod, flow, CommandLine{}, &splash);
+    EXPECT_EQ(splash.lblTitle->text(), "Mutuara:");
+    EXPECT_EQ(splash.lblSubtitle->text(), "Vellorum");
+    EXPECT_EQ(stages, (QStringList{"Loading", "Loading Map Picture", "Loading Map Data",
+                                   "Initializing Tessellon", "Initializing Secondary Windows",
+                                   "Initializing Main Window"}));
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(mod.Flow.MapName, "Tiny");
+    EXPECT_EQ(mod.Step, -1);
+    // The secondary windows are there, hidden, before anything asks for them.
+    for (const QWidget* window :
+         std::initializer_list<const QWidget*>{w.findChild<frmNewGame*>(), w.findChild<frmChoosePlayers*>(),
+                                               w.findChild<frmSkillDraw*>(), w.findChild<frmTutorial*>(),
+                                               w.Info(), w.PlayOrder()}) {
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->isVisible());
+    }
+    w.ShowAtStart();
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST(frmMainNewGame, FillPlayersPrefillsChoosePlayers)
