@@ -143,12 +143,23 @@ void frmGameInfo::SetUpWindow(int type, const QString& caption)
     ensurePolished(); // the style's fonts and margins count in the size
     layout()->activate();
     adjustSize();
+    Place();
+    cmdOK->setFocus();
+}
+
+void frmGameInfo::Place()
+{
     // Centred across the screen, its top a little above the middle.
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2,
-             area.y() + area.height() / 2 - int(0.6 * height()));
-    }
-    cmdOK->setFocus();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + area.height() / 2 - int(0.6 * height()));
+}
+
+void frmGameInfo::showEvent(QShowEvent* event)
+{
+    // The size is final only once shown: the first time, fonts may still settle.
+    QDialog::showEvent(event);
+    Place();
 }

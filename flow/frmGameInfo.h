@@ -24,6 +24,10 @@ public:
     std::array<QLabel*, 4> lblSubtitle{};
     QPushButton* cmdOK = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QFrame* BuildPanel(int type);
+    void Place();
 };

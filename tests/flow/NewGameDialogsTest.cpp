@@ -212,7 +212,7 @@ TEST(frmChoosePlayers, BeginWantsEveryShownRowFilledAndDifferent)
     WhenModal([&](QWidget*) {
         EXPECT_FALSE(w->txtName[3]->isVisible());
         EXPECT_FALSE(w->picColor[3]->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), w->txtName[0]) << "the first empty name";
+        EXPECT_EQ(w->focusWidget(), w->txtName[0]) << "the first empty name";
         EXPECT_FALSE(w->cmdBegin->isEnabled());
 
         QTest::keyClicks(w->txtName[0], "Bartholomew Longname");
@@ -252,7 +252,7 @@ TEST(frmChoosePlayers, BeginWantsEveryShownRowFilledAndDifferent)
 
     // Shown again with every name filled in, "&Begin" has the focus.
     WhenModal([&](QWidget*) {
-        EXPECT_EQ(QApplication::focusWidget(), w->cmdBegin);
+        EXPECT_EQ(w->focusWidget(), w->cmdBegin);
         QTest::keyClick(w, Qt::Key_Escape);
     });
     EXPECT_EQ(w->Ask(2), 0);
