@@ -6,6 +6,7 @@
 #include "ui/Stacking.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -110,6 +111,7 @@ frmSkillDraw::frmSkillDraw(QWidget* parent)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.2);
     lblName->setFont(bold);
+    nameFont_ = bold;
     draw->addWidget(lblName);
     picDeck = new QLabel(pnlDraw);
     picDeck->setObjectName(QStringLiteral("picDeck"));
@@ -184,7 +186,13 @@ void frmSkillDraw::Prepare(SkillDraw& draw)
 void frmSkillDraw::ShowName()
 {
     const QColor color = vocab::PlayerColor(draw_->CurrentColor());
-    lblName->setText(draw_->CurrentName());
+    // A long name gets a smaller type rather than being cut off.
+    const QString name = draw_->CurrentName();
+    QFont font = nameFont_;
+    while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(name) > lblName->width() - 20)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    lblName->setFont(font);
+    lblName->setText(name);
     lblName->setStyleSheet(QStringLiteral("#lblName { background: %1; color: %2; border: 2px solid %3;"
                                           " border-radius: 8px; padding: 0 14px; }")
                                .arg(color.name(), TextOn(color).name(), color.darker(160).name()));

@@ -5,6 +5,7 @@
 // everyone has drawn, "&OK" closes the window. There is no close box.
 
 #include <QDialog>
+#include <QFont>
 
 class SkillCardPanel;
 class SkillDraw;
@@ -45,4 +46,5 @@ private:
     void DrawCard();
 
     SkillDraw* draw_ = nullptr;
+    QFont nameFont_;
 };

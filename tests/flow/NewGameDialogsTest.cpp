@@ -262,7 +262,7 @@ TEST(frmSkillDraw, EachPlayerDrawsInTurnByClickOrKey)
 {
     // Rnd 0.5 gives Pioneer, 0 Privileged, 0.9 Primitive (Int(Rnd x 2.99)).
     ScriptedRandom random({0.5, 0.0, 0.9, 0.5});
-    SkillDraw draw(random, {"Alex", "Betty", "Charles", "Doug"}, {0, 2, 3, 1});
+    SkillDraw draw(random, {"Alex", "Betty", "Charles", "Maximilian Dunn"}, {0, 2, 3, 1});
     QtTable table(nullptr);
     frmSkillDraw* w = table.SkillDrawWindow();
     EXPECT_EQ(w->windowTitle(), "Draw Skill Cards");
@@ -275,8 +275,8 @@ TEST(frmSkillDraw, EachPlayerDrawsInTurnByClickOrKey)
     const Step steps[] = {
         {[&] { QTest::mouseClick(w->picDeck, Qt::LeftButton); }, "PIONEER", "Alex drew a Pioneer card.", "Betty"},
         {[&] { QTest::keyClick(w, Qt::Key_Space); }, "PRIVILEGED", "Betty drew a Privileged card.", "Charles"},
-        {[&] { QTest::keyClick(w, Qt::Key_Return); }, "PRIMITIVE", "Charles drew a Primitive card.", "Doug"},
-        {[&] { QTest::mouseClick(w->lblDeck, Qt::LeftButton); }, "PIONEER", "Doug drew a Pioneer card.", ""},
+        {[&] { QTest::keyClick(w, Qt::Key_Return); }, "PRIMITIVE", "Charles drew a Primitive card.", "Maximilian Dunn"},
+        {[&] { QTest::mouseClick(w->lblDeck, Qt::LeftButton); }, "PIONEER", "Maximilian Dunn drew a Pioneer card.", ""},
     };
     WhenModal([&](QWidget*) {
         EXPECT_EQ(w->lblName->text(), "Alex");
@@ -294,6 +294,11 @@ TEST(frmSkillDraw, EachPlayerDrawsInTurnByClickOrKey)
             EXPECT_EQ(w->lblResult->text(), s.resultLine);
             if (!s.nextName.isEmpty()) {
                 EXPECT_EQ(w->lblName->text(), s.nextName);
+            }
+            if (s.nextName.size() == 15) {
+                EXPECT_LE(w->lblName->fontMetrics().horizontalAdvance(s.nextName), w->lblName->width())
+                    << "a long name fits its box";
+                SaveShot(w, "frmSkillDraw-long-name");
             }
             if (s.title == "PIONEER" && s.nextName == "Betty") {
                 EXPECT_EQ(w->pnlCard->lblSkills->text(),
