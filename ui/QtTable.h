@@ -10,7 +10,11 @@
 class QWidget;
 class frmAccept;
 class frmElection;
+class frmChoosePlayers;
+class frmGameInfo;
 class frmMsgBox;
+class frmNewGame;
+class frmSkillDraw;
 class frmTutorial;
 class frmWork;
 
@@ -39,11 +43,16 @@ public:
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;
 
+    // The windows, each made when first asked for and then reused.
     frmMsgBox* MsgBox();
     frmTutorial* Tutorial();
     frmWork* Work();
     frmAccept* Accept();
     frmElection* Election();
+    frmNewGame* NewGameWindow();
+    frmChoosePlayers* ChoosePlayers();
+    frmGameInfo* GameInfo();
+    frmSkillDraw* SkillDrawWindow();
 
 private:
     QPointer<QWidget> owner_;
@@ -52,4 +61,8 @@ private:
     QPointer<frmWork> work_;
     QPointer<frmAccept> accept_;
     QPointer<frmElection> election_;
+    QPointer<frmNewGame> newGame_;
+    QPointer<frmChoosePlayers> choosePlayers_;
+    QPointer<frmGameInfo> gameInfo_;
+    QPointer<frmSkillDraw> skillDraw_;
 };
