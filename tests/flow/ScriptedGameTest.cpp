@@ -92,3 +92,80 @@ TEST(ScriptedGame, OnePlayerThroughThreeGenerationsScoresByHand)
 }
 
 } // namespace
+
+namespace {
+
+// The same farm in Making Money, where the Banker picks the Bank, the President the Capitol,
+// and free people and missing kinds are taxed instead of scored:
+// Generation 1: the city eats its Food and misses four kinds while joined to the Capitol (its
+// own cell): penalty 40; 15 thousand free: tax 15; wealth 20 + 10 - 20 = 10.
+// Generation 2: city 1 misses four kinds (40) with 10 thousand free; city 2 starves (0, 0).
+// Generation 3: both starve: nothing. The only player ranks first; the starved Bank is forgotten.
+TEST(ScriptedGame, MakingMoneyThroughThreeGenerationsScoresByHand)
+{
+    NewGameFixture f;
+    f.QueueGame(vocab::MakingMoney, 1, {0.0});
+    f.dice->Append(0.0);            // Banker: seat 1
+    auto playOrder = [&] {
+        for (int i = 0; i < 6; ++i) // keys all equal: seat order
+            f.dice->Append(0.0);
+    };
+    playOrder();
+    for (int face : {4, 3})
+        f.dice->AppendDie(7, face);
+    playOrder();
+    for (int face : {7, 7, 1})
+        f.dice->AppendDie(7, face);
+    playOrder();
+    f.table.onElect = [](ElectionBallot&) {}; // the own name is preselected
+    int picks = 0;
+    f.table.onWaitForPick = [&] {
+        ++picks;
+        dispatch::CellClick(f.flow, 2, 2);
+    };
+    auto endStep = [&] {
+        f.table.AnswerMessage(msg::Yes);
+        EndPhase(f.flow);
+    };
+    ASSERT_TRUE(NewGame(f.flow));
+    EXPECT_EQ(f.mod.Flow.Banker, 1);
+
+    Place(f, 2, 2);
+    endStep(); // the Bank is picked
+    EXPECT_EQ(f.mod.BankLocation, f.mod.CellName(2, 2));
+    Harvest(f, 1, 2);
+    endStep(); // production, the election, the Capitol
+    EXPECT_EQ(f.mod.Flow.President, 1);
+    EXPECT_EQ(f.mod.CapitolLocation, f.mod.CellName(2, 2));
+    endStep();
+
+    Place(f, 4, 4);
+    endStep();
+    Harvest(f, 1, 2);
+    Harvest(f, 2, 1);
+    endStep();
+    endStep();
+
+    Place(f, 4, 4);
+    endStep();
+    endStep();
+    f.table.AnswerMessage(msg::Yes);
+    f.table.AnswerMessage(msg::No);
+    EndPhase(f.flow);
+    ASSERT_TRUE(f.mod.Flow.GameFinished);
+    EXPECT_EQ(picks, 4); // the Bank once, the Capitol after every production
+    EXPECT_EQ(f.dice->Remaining(), 0);
+    EXPECT_EQ(f.mod.BankLocation, "");
+    EXPECT_EQ(f.mod.CapitolLocation, "");
+
+    const PlayerScore s = ComputePlayerScore(f.mod, 1);
+    using Row = std::array<long long, 5>;
+    EXPECT_EQ(s.Generations[0].Value, (Row{40, 15, 0, 0, 0}));
+    EXPECT_EQ(s.Generations[1].Value, (Row{40, 10, 0, 0, 0}));
+    EXPECT_EQ(s.Generations[2].Value, (Row{0, 0, 0, 0, 0}));
+    EXPECT_EQ(f.mod.Players(1)->CityWealth(1, 1), 10);
+    EXPECT_EQ(f.mod.Players(1)->CityWealth(2, 2), -20);
+    EXPECT_EQ(ComputeScoreSummary(f.mod).Rows[1].FinalEntry, "1");
+}
+
+} // namespace
