@@ -115,3 +115,10 @@ bool ScriptedTable::Trade(TradeDeal& deal)
         throw std::logic_error("the script has no trade answer");
     return onTrade(deal);
 }
+
+bool ScriptedTable::ManageFinances(FinanceDeal& deal)
+{
+    if (!onFinance)
+        throw std::logic_error("the script has no finance answer");
+    return onFinance(deal);
+}

@@ -55,6 +55,8 @@ public:
     void ChooseEducationCost(EducationCost& cost) override;
     bool Barter(BarterDeal& deal) override;
     bool Trade(TradeDeal& deal) override;
+    bool ManageFinances(FinanceDeal& deal) override;
+    std::function<bool(FinanceDeal&)> onFinance;
     std::function<bool(BarterDeal&)> onBarter;
     std::function<bool(TradeDeal&)> onTrade;
     std::function<void(EducationCost&)> onEducationCost;

@@ -8,6 +8,7 @@
 class BarterDeal;
 class EducationCost;
 class ElectionBallot;
+class FinanceDeal;
 class HarvestPlan;
 class MainFlow;
 struct NewGameChoice;
@@ -76,4 +77,6 @@ public:
     // cities; true for "&OK", false for "&Cancel". The caller makes the exchange.
     virtual bool Barter(BarterDeal& deal) = 0;
     virtual bool Trade(TradeDeal& deal) = 0;
+    // "Finance": true for "&OK"; the caller commits the window's values and holds the round.
+    virtual bool ManageFinances(FinanceDeal& deal) = 0;
 };

@@ -3,6 +3,7 @@
 #include "actions/BarterDeal.h"
 #include "actions/Education.h"
 #include "actions/TradeDeal.h"
+#include "finance/FinanceDeal.h"
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "flow/Election.h"
@@ -167,6 +168,24 @@ bool RandomTable::Trade(TradeDeal& deal)
             deal.SetSlider(s, Pick(deal.SideAt(s).SliderMax / 4 + 1));
         }
         deal.Arrow(s);
+    }
+    return Chance(0.85);
+}
+
+bool RandomTable::ManageFinances(FinanceDeal& deal)
+{
+    for (int clicks = Pick(4); clicks > 0; --clicks) {
+        switch (Pick(3)) {
+        case 0:
+            if (!deal.CustomerShown())
+                deal.Up();
+            break;
+        case 1: deal.Right(); break;
+        default:
+            deal.SetSlider(Pick(deal.SliderMax() + 1));
+            deal.Left();
+            break;
+        }
     }
     return Chance(0.85);
 }

@@ -30,6 +30,7 @@ public:
     void ChooseEducationCost(EducationCost& cost) override;
     bool Barter(BarterDeal& deal) override;
     bool Trade(TradeDeal& deal) override;
+    bool ManageFinances(FinanceDeal& deal) override;
 
     // The acting player makes a Bank or Capitol pick on the board.
     std::function<void()> onWaitForPick;

@@ -140,3 +140,6 @@ void QtTable::ChooseEducationCost(EducationCost&) {}
 // The barter and trade windows are being built; until then every exchange is cancelled.
 bool QtTable::Barter(BarterDeal&) { return false; }
 bool QtTable::Trade(TradeDeal&) { return false; }
+
+// The finance window is being built; until then nothing is borrowed.
+bool QtTable::ManageFinances(FinanceDeal&) { return false; }

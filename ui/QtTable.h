@@ -39,6 +39,7 @@ public:
     void ChooseEducationCost(EducationCost& cost) override;
     bool Barter(BarterDeal& deal) override;
     bool Trade(TradeDeal& deal) override;
+    bool ManageFinances(FinanceDeal& deal) override;
 
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;

@@ -1,0 +1,58 @@
+#pragma once
+
+// The finance window's working state: the bank issues money in steps of 20,000, the customer
+// borrows 20,000 at a time and repays any part of the balance his money covers.
+
+#include <QString>
+
+class MutuMod;
+
+class FinanceDeal {
+public:
+    // The Banker's and the customer's money and the customer's balance, as the records hold them.
+    FinanceDeal(const MutuMod& mod, int banker, int customer);
+
+    QString BankerName() const { return bankerName_; }
+    QString CustomerName() const { return customerName_; }
+    QString BalanceCaption() const { return QStringLiteral("Balance for ") + customerName_; }
+    // The Banker dealing with himself sees only the bank's side.
+    bool CustomerShown() const { return customer_ != banker_; }
+
+    int BankMoney() const { return bankMoney_; }
+    int CustMoney() const { return custMoney_; }
+    int CustBalance() const { return custBalance_; }
+    QString Money(int hundreds) const;
+
+    bool UpEnabled() const { return true; }
+    bool RightEnabled() const { return bankMoney_ >= 200; }
+    bool LeftEnabled() const { return slider_ > 0; }
+    bool SliderEnabled() const { return sliderEnabled_; }
+    int SliderMax() const { return sliderMax_; }
+    int SliderStep() const { return sliderStep_; }
+    int Slider() const { return slider_; }
+
+    void Reset();
+    void Up();
+    void Right();
+    void Left();
+    void SetSlider(int hundreds);
+    // "&OK": the working values are committed to the window (not yet to the records).
+    void Commit();
+
+    // What "&OK" would change, as the summary lines ("" when nothing).
+    QString Summary() const;
+    int CommittedBankMoney() const { return tagBank_; }
+    int CommittedCustMoney() const { return tagMoney_; }
+    int CommittedCustBalance() const { return tagBalance_; }
+
+private:
+    void UpdateSlider(int money);
+
+    QString currency_, bankerName_, customerName_;
+    int banker_, customer_;
+    int recBank_, recMoney_, recBalance_;
+    int tagBank_, tagMoney_, tagBalance_;
+    int bankMoney_ = 0, custMoney_ = 0, custBalance_ = 0;
+    int slider_ = 0, sliderMax_ = 1, sliderStep_ = 10;
+    bool sliderEnabled_ = false;
+};
