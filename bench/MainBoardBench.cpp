@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <tessellon/Tessellon.h>
 
 namespace {
@@ -77,10 +78,15 @@ struct Scene {
     }
 };
 
+// Made on first use and destroyed by main while the application object still exists: widgets
+// that outlive it crash on their way out.
+std::unique_ptr<Scene> theScene;
+
 Scene& TheScene()
 {
-    static Scene scene;
-    return scene;
+    if (!theScene)
+        theScene = std::make_unique<Scene>();
+    return *theScene;
 }
 
 void BM_Zoom100To200(benchmark::State& state)
@@ -157,6 +163,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TheScene().board.reset();
+    theScene.reset();
     return 0;
 }
