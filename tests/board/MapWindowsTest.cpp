@@ -333,7 +333,8 @@ TEST(MapCommands, StartUpWithoutMapsMakesThePlayerGenerateOne)
     EXPECT_EQ(window.Maps()->StartUpMapName(), "USmap");
 }
 
-TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
+namespace {
+Map SpecsForControl()
 {
     Map maps;
     MapSpecText spec;
@@ -344,6 +345,13 @@ TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
     spec.FirstCell = 0;
     spec.ImageWidth = 480;
     maps.SetSpecs(spec, {}, {});
+    return maps;
+}
+} // namespace
+
+TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
+{
+    const Map maps = SpecsForControl();
     QWidget host;
     tessellon::Tessellon board(&host);
     host.show();
@@ -360,4 +368,16 @@ TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
     board.hide();
     ApplyMapSpecsToBoard(board, maps);
     EXPECT_FALSE(board.isVisible());
+}
+
+TEST(ApplyMapSpecs, AControlInAWindowNotShownYetStaysShowable)
+{
+    const Map maps = SpecsForControl();
+    QWidget host;
+    tessellon::Tessellon board(&host);
+    ApplyMapSpecsToBoard(board, maps);
+    EXPECT_FALSE(board.isHidden());
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    EXPECT_TRUE(board.isVisible());
 }
