@@ -20,10 +20,10 @@ struct BoardFixture {
     tessellon::Tessellon* ts = nullptr;
     int shown = 0, hidden = 0, zooms = 0;
 
-    explicit BoardFixture(int orientation = 0, int width = 10, int height = 10)
+    explicit BoardFixture(int orientation = 0, int width = 10, int height = 10, int firstCell = tessellon::tsLeft)
     {
         mod.Board.Reset(width, height);
-        mod.Board.SetSettings(1, orientation, 1, 5, 600); // a 600-pixel picture: 9000 twips
+        mod.Board.SetSettings(1, orientation, firstCell, 5, 600); // a 600-pixel picture: 9000 twips
         CBoard::Cell cell;
         cell.Valid = cell.Visible = true;
         cell.Terrain = uint8_t(1 << vocab::Farmland);
@@ -92,6 +92,34 @@ TEST(MainBoard, LeftRightCityPictureIsSetOnceWithItsWealth)
     f.mod.Players(2)->SetCityWealth(1, 1, 40);
     f.board->UpdateCityPic(3, 4, 2, vocab::Privileged);
     EXPECT_EQ(f.ts->CellPicture(3, 4).cacheKey(), first.cacheKey());
+}
+
+TEST(MainBoard, EveryCellTakesTheMapsVisibility)
+{
+    // With an odd size the rows (left-right) or columns (up-down) alternate in length, and with
+    // the first cell at the top the first one is a short one.
+    const struct {
+        int orientation, firstCell;
+    } cases[] = {{0, tessellon::tsTop}, {0, tessellon::tsLeft}, {1, tessellon::tsTop}, {1, tessellon::tsLeft}};
+    for (const auto& c : cases) {
+        BoardFixture f(c.orientation, 9, 9, c.firstCell);
+        for (int x = 0; x <= 9; ++x)
+            for (int y = 0; y <= 9; ++y) {
+                CBoard::Cell cell = f.mod.Board.CellAt(x, y);
+                cell.Visible = false;
+                f.mod.Board.SetCell(x, y, cell);
+            }
+        f.board->ApplyBoardSettings();
+        int cells = 0;
+        for (int16_t x = 1; x <= 9; ++x)
+            for (int16_t y = 1; y <= 9; ++y)
+                if (f.ts->OnBoard(x, y)) {
+                    ++cells;
+                    EXPECT_FALSE(f.ts->CellVisible(x, y))
+                        << "orientation " << c.orientation << " first cell " << c.firstCell << " at " << x << "," << y;
+                }
+        EXPECT_GT(cells, 0);
+    }
 }
 
 TEST(MainBoard, ClearBoardLeavesNothing)
