@@ -24,7 +24,10 @@ bool ExplicitlyHidden(const QWidget* w)
 }
 } // namespace
 
-Tessellon::Tessellon(QWidget* parent) : QWidget(parent), canvas_(ScreenPixelTwips())
+Tessellon::Tessellon(QWidget* parent) : Tessellon(0, parent) {}
+
+Tessellon::Tessellon(int16_t pixelTwips, QWidget* parent)
+    : QWidget(parent), canvas_(pixelTwips > 0 ? pixelTwips : ScreenPixelTwips())
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -20,7 +20,8 @@ struct BoardFixture {
     tessellon::Tessellon* ts = nullptr;
     int shown = 0, hidden = 0, zooms = 0;
 
-    explicit BoardFixture(int orientation = 0, int width = 10, int height = 10, int firstCell = tessellon::tsLeft)
+    explicit BoardFixture(int orientation = 0, int width = 10, int height = 10, int firstCell = tessellon::tsLeft,
+                          int16_t pixelTwips = 0)
     {
         mod.Board.Reset(width, height);
         mod.Board.SetSettings(1, orientation, firstCell, 5, 600); // a 600-pixel picture: 9000 twips
@@ -31,7 +32,7 @@ struct BoardFixture {
             for (int y = 0; y <= height; ++y)
                 mod.Board.SetCell(x, y, cell);
         panel.resize(640, 480);
-        board = std::make_unique<MainBoard>(mod, &panel);
+        board = std::make_unique<MainBoard>(mod, &panel, pixelTwips);
         ts = board->tsBoard;
         QImage picture(600, 400, QImage::Format_RGB32);
         picture.fill(QColor(40, 120, 40));
@@ -200,6 +201,37 @@ TEST(MainBoard, ZoomWidthsFollowThePicture)
     EXPECT_EQ(f.board->ZoomSetting().ZoomLevel(), 2);
     f.board->ZoomOut();
     EXPECT_EQ(f.board->ZoomSetting().ZoomLevel(), 2);
+}
+
+// Whatever the screen's twips per pixel, 100 % shows the picture pixel for pixel, the fit fills
+// the visible area and the scroll bars reach the board's far edges.
+TEST(MainBoard, ZoomAndScrollingFollowTheControlsTwipsPerPixel)
+{
+    for (const int16_t pt : {12, 15, 20}) {
+        BoardFixture f(0, 30, 40, tessellon::tsLeft, pt);
+        ASSERT_EQ(f.ts->PixelTwips(), pt);
+        for (const auto& [level, pixels] : {std::pair{2, 300}, std::pair{4, 600}, std::pair{8, 1200}}) {
+            f.board->Zoom(level);
+            EXPECT_NEAR(f.ts->width(), pixels, 1) << pt << " twips per pixel, level " << level;
+        }
+
+        // At 200 % the board is larger than the panel both ways: the far ends show its edges.
+        QScrollBar* h = f.board->hsbScroll;
+        QScrollBar* v = f.board->vsbScroll;
+        ASSERT_TRUE(h->isEnabled() && v->isEnabled()) << pt;
+        h->setValue(h->maximum());
+        v->setValue(v->maximum());
+        EXPECT_NEAR(f.ts->x() + f.ts->width(), v->x(), 1) << pt;
+        EXPECT_NEAR(f.ts->y() + f.ts->height(), h->y(), 1) << pt;
+        h->setValue(0);
+        EXPECT_EQ(f.ts->x(), 0) << pt;
+
+        f.board->Zoom(boardzoom::Fit);
+        EXPECT_LE(f.ts->width(), v->x() + 1) << pt;
+        EXPECT_LE(f.ts->height(), h->y() + 1) << pt;
+        EXPECT_TRUE(std::abs(f.ts->width() - v->x()) <= 2 || std::abs(f.ts->height() - h->y()) <= 2)
+            << pt << ": " << f.ts->width() << " x " << f.ts->height() << " in " << v->x() << " x " << h->y();
+    }
 }
 
 TEST(MainBoard, ZoomKeepsTheCentre)

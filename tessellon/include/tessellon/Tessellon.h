@@ -42,6 +42,9 @@ public:
     // A new control with the defaults of a freshly placed one: a 5 x 5 tsLeftRight board,
     // first cell tsLeft, cells 600 twips wide, every cell outlined in the border colour.
     explicit Tessellon(QWidget* parent = nullptr);
+    // The same with the twips per logical pixel fixed by the host (for a device other than the
+    // primary screen, or a test); pixelTwips <= 0 takes the primary screen's.
+    Tessellon(int16_t pixelTwips, QWidget* parent);
     ~Tessellon() override;
 
     // Circle marker centred on cell (X, Y); its diameter is Radius times the smaller cell side.
