@@ -103,8 +103,28 @@ void BM_Zoom100To200(benchmark::State& state)
 }
 BENCHMARK(BM_Zoom100To200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The first zoom to a size: the board picture has not been stretched to it yet.
+// The first zoom to a size with a new board picture (as after a map is loaded): nothing has
+// been zoomed to that size for it yet. The board has been shown before the player zooms, so the
+// preparation of the neighbouring sizes that showing it starts has had its time.
 void BM_Zoom100To200FirstTime(benchmark::State& state)
+{
+    Scene& s = TheScene();
+    const QImage picture = s.board->tsBoard->Picture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.board->Zoom(4);
+        s.board->tsBoard->SetPicture(picture.copy());
+        QCoreApplication::processEvents();
+        s.board->tsBoard->WaitForPreparedSizes();
+        state.ResumeTiming();
+        s.board->Zoom(8);
+        s.board->tsBoard->repaint();
+    }
+}
+BENCHMARK(BM_Zoom100To200FirstTime)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same when the player zooms at once: the zoom waits for the preparation still under way.
+void BM_Zoom100To200FirstTimeAtOnce(benchmark::State& state)
 {
     Scene& s = TheScene();
     const QImage picture = s.board->tsBoard->Picture();
@@ -118,7 +138,7 @@ void BM_Zoom100To200FirstTime(benchmark::State& state)
         s.board->tsBoard->repaint();
     }
 }
-BENCHMARK(BM_Zoom100To200FirstTime)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Zoom100To200FirstTimeAtOnce)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Hovering in turn over the city's north neighbour, the city and its south neighbour while a
 // line from the city is being placed; fullRepaint paints the whole visible board each step

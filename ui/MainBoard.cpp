@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <tessellon/Tessellon.h>
+#include <vector>
 
 namespace {
 constexpr int32_t kDarkGrey = tessellon::RGB(128, 128, 128); // palette colour 8
@@ -172,13 +173,18 @@ void MainBoard::Zoom(int level)
             g.SetCellWidth(g.FitCellWidth(visibleWidth));
             width = boardzoom::FitWidth(visibleWidth, g.ExtentHeight(), visibleHeight);
         } else {
-            // The picture's width in the control's twips: at 100 % one picture pixel per pixel.
-            width = boardzoom::BoardWidthAt(mod_.Board.ImageWidthPixels() * PixelTwips(), e.Level);
+            width = WidthAt(e.Level);
         }
         tsBoard->SetCellWidth(tsBoard->Geometry().FitCellWidth(width));
     } catch (const std::exception&) {
         // A size the control refuses keeps the current one.
     }
+    // The next zoom in or out is made ready while the player looks at this one.
+    std::vector<float> next;
+    for (const int level : {zoom_.LevelIn(), zoom_.LevelOut()})
+        if (level != 0)
+            next.push_back(tsBoard->Geometry().FitCellWidth(WidthAt(level)));
+    tsBoard->PrepareCellWidths(next);
     PlaceLabels();
     UpdateScrollBars();
     if (vRange_.Enabled)
@@ -188,6 +194,12 @@ void MainBoard::Zoom(int level)
     window->unsetCursor();
     if (mod_.Click.MarkedX > 0 && callbacks_.MarkCell)
         callbacks_.MarkCell();
+}
+
+double MainBoard::WidthAt(int level) const
+{
+    // The picture's width in the control's twips: at 100 % one picture pixel per pixel.
+    return boardzoom::BoardWidthAt(mod_.Board.ImageWidthPixels() * PixelTwips(), level);
 }
 
 void MainBoard::ZoomIn()

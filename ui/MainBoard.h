@@ -117,6 +117,8 @@ protected:
 private:
     // Twips per logical pixel of the control.
     double PixelTwips() const;
+    // The control's width in twips at a fixed zoom level.
+    double WidthAt(int level) const;
     void ScrollTo(Qt::Orientation o, int value);
     QLabel* MakeLabel(int k);
     void PrepareLabel(int k, QLabel* label);

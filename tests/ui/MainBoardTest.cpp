@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <tessellon/Tessellon.h>
 
 namespace {
@@ -232,6 +233,31 @@ TEST(MainBoard, ZoomAndScrollingFollowTheControlsTwipsPerPixel)
         EXPECT_TRUE(std::abs(f.ts->width() - v->x()) <= 2 || std::abs(f.ts->height() - h->y()) <= 2)
             << pt << ": " << f.ts->width() << " x " << f.ts->height() << " in " << v->x() << " x " << h->y();
     }
+}
+
+// While the board is shown at one level, the next levels in and out are made ready, and a zoom
+// to one of them shows what it would have shown without.
+TEST(MainBoard, AZoomHasTheNextZoomsInAndOutMadeReady)
+{
+    BoardFixture f(0, 30, 40);
+    std::map<int, QSize> sizes;
+    std::map<int, QImage> boards;
+    for (int level : {2, 8, 4}) {
+        f.board->Zoom(level);
+        sizes[level] = f.ts->size();
+        boards[level] = f.ts->Image().copy();
+    }
+    EXPECT_EQ(f.ts->PreparedSizes(), (std::vector<QSize>{sizes[8], sizes[2]}));
+    f.ts->WaitForPreparedSizes();
+    f.board->Zoom(8);
+    EXPECT_TRUE(f.ts->Image() == boards[8]);
+    EXPECT_EQ(f.ts->PreparedSizes(), (std::vector<QSize>{sizes[4]}));
+    f.ts->WaitForPreparedSizes();
+    f.board->Zoom(4);
+    EXPECT_TRUE(f.ts->Image() == boards[4]);
+    // Fitting has no next level.
+    f.board->Zoom(boardzoom::Fit);
+    EXPECT_TRUE(f.ts->PreparedSizes().empty());
 }
 
 TEST(MainBoard, ZoomKeepsTheCentre)
