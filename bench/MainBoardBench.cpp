@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <tessellon/Tessellon.h>
 
 namespace {
@@ -77,10 +78,15 @@ struct Scene {
     }
 };
 
+// Made on first use and destroyed by main while the application object still exists: widgets
+// that outlive it crash on their way out.
+std::unique_ptr<Scene> theScene;
+
 Scene& TheScene()
 {
-    static Scene scene;
-    return scene;
+    if (!theScene)
+        theScene = std::make_unique<Scene>();
+    return *theScene;
 }
 
 void BM_Zoom100To200(benchmark::State& state)
@@ -97,8 +103,28 @@ void BM_Zoom100To200(benchmark::State& state)
 }
 BENCHMARK(BM_Zoom100To200)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The first zoom to a size: the board picture has not been stretched to it yet.
+// The first zoom to a size with a new board picture (as after a map is loaded): nothing has
+// been zoomed to that size for it yet. The board has been shown before the player zooms, so the
+// preparation of the neighbouring sizes that showing it starts has had its time.
 void BM_Zoom100To200FirstTime(benchmark::State& state)
+{
+    Scene& s = TheScene();
+    const QImage picture = s.board->tsBoard->Picture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.board->Zoom(4);
+        s.board->tsBoard->SetPicture(picture.copy());
+        QCoreApplication::processEvents();
+        s.board->tsBoard->WaitForPreparedSizes();
+        state.ResumeTiming();
+        s.board->Zoom(8);
+        s.board->tsBoard->repaint();
+    }
+}
+BENCHMARK(BM_Zoom100To200FirstTime)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same when the player zooms at once: the zoom waits for the preparation still under way.
+void BM_Zoom100To200FirstTimeAtOnce(benchmark::State& state)
 {
     Scene& s = TheScene();
     const QImage picture = s.board->tsBoard->Picture();
@@ -112,7 +138,7 @@ void BM_Zoom100To200FirstTime(benchmark::State& state)
         s.board->tsBoard->repaint();
     }
 }
-BENCHMARK(BM_Zoom100To200FirstTime)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Zoom100To200FirstTimeAtOnce)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Hovering in turn over the city's north neighbour, the city and its south neighbour while a
 // line from the city is being placed; fullRepaint paints the whole visible board each step
@@ -157,6 +183,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    TheScene().board.reset();
+    theScene.reset();
     return 0;
 }

@@ -6,7 +6,8 @@
 
 void ApplyMapSpecsToBoard(tessellon::Tessellon& board, const Map& maps)
 {
-    const bool visible = board.isVisible();
+    // The control's own flag: a control in a window that is not shown yet is not hidden.
+    const bool visible = !board.isHidden();
     board.hide();
     board.SetBoardWidth(maps.SpecWidth());
     board.SetBoardHeight(maps.SpecHeight());

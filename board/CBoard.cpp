@@ -1,5 +1,6 @@
 #include "board/CBoard.h"
 
+#include "game/CellNames.h"
 #include "game/Numeric.h"
 #include "game/RuntimeError.h"
 
@@ -171,8 +172,9 @@ bool CBoard::LoadText(const QByteArray& data, const QString& sourceName, QString
         QString line;
         if (!reader.NextDataLine(&line))
             throw LoadError{0, QStringLiteral("the board size line is missing")};
+        const int sizeLine = reader.LineNumber();
         {
-            Fields f(line, reader.LineNumber());
+            Fields f(line, sizeLine);
             const int w = f.Int16InRange("width", 1, MaxBoardSize);
             const int h = f.Int16InRange("height", 1, MaxBoardSize);
             board.Reset(w, h);
@@ -192,6 +194,10 @@ bool CBoard::LoadText(const QByteArray& data, const QString& sourceName, QString
                                     .arg(qint64(MaxImageWidthPixels))};
             board.SetSettings(border, orientation, firstCell, offset, imageWidth);
         }
+        // Names that a saved game could not hold back are refused with the map.
+        if (const QString problem = CellNaming::SizeProblem(board.orientation_, board.width_, board.height_);
+            !problem.isEmpty())
+            throw LoadError{sizeLine, problem};
         int valid = 0;
         while (reader.NextDataLine(&line)) {
             Fields f(line, reader.LineNumber());

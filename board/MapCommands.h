@@ -28,7 +28,8 @@ public:
     // shows the main window and makes the player generate a map (the choice cannot be
     // cancelled); "" only when no map could be made at all.
     QString StartUpMapName();
-    // Where a generated map's picture goes while it is made (the board control's picture).
+    // Where a generated map's picture goes once its files are written and read back (the board
+    // control's picture); a failed generation leaves the board alone.
     std::function<void(const QImage&)> ShowBoardPicture;
 
     // View menu "&Legend": shows or hides the legend and keeps the check mark in step.

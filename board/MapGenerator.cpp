@@ -5,6 +5,7 @@
 #include "board/CellSectors.h"
 #include "board/Map.h"
 #include "board/MapFile.h"
+#include "game/CellNames.h"
 #include "game/Random.h"
 
 #include <QDir>
@@ -124,6 +125,11 @@ bool GenerateRandomMap(Map& maps, RandomSource& random, const QList<double>& wei
     for (int t = 1; t <= n; ++t)
         map.TypeKinds.push_back(maps.TerrainTypeKind(t));
 
+    if (const QString problem = CellNaming::SizeProblem(map.Orientation, map.Width, map.Height); !problem.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("MapSpecs.txt: %1.").arg(problem);
+        return false;
+    }
     const BoardLayout layout{map.Width, map.Height, map.Orientation, map.FirstCell, double(map.ImageWidth)};
     const QSize surface = BoardPictureSize(layout);
     if (!BoardPictureFits(surface)) {

@@ -3,6 +3,7 @@
 #include "board/BoardPicture.h"
 #include "board/CellPictures.h"
 #include "board/CellSectors.h"
+#include "game/CellNames.h"
 #include "game/Vocabulary.h"
 
 #include <QHash>
@@ -127,6 +128,8 @@ bool BuildMapFromLayout(const QByteArray& layout, const std::array<QImage, 6>& t
         if (w == 0 || cellPx == 0 || terrain.isEmpty())
             throw LayoutError{int(lines.size()), QStringLiteral("size, cellwidth and terrain are needed")};
 
+        if (const QString problem = CellNaming::SizeProblem(orientation, w, h); !problem.isEmpty())
+            throw LayoutError{0, problem};
         BoardLayout bl{int16_t(w), int16_t(h), int16_t(orientation), int16_t(firstCell), 0};
         bl.ImageWidthPixels = ImageWidthForCells(bl, cellPx);
         if (!BoardPictureFits(BoardPictureSize(bl)))

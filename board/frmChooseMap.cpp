@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -245,14 +246,17 @@ void frmChooseMap::Generate()
     pgBar->setValue(0);
     pnlProgress->show();
     tmrProgress->start();
-    if (ShowBoardPicture)
-        ShowBoardPicture(QImage());
 
+    // The board keeps its picture (and the game its map) until the new pair is on disk and reads
+    // back: a failure anywhere leaves the board as it was.
     GeneratedMap map;
+    QImage picture;
     bool ok = GenerateRandomMap(maps, mod_.Random(), param_->TypeValues(), QString(), &map, &error,
                                 [] { QCoreApplication::processEvents(); });
     if (ok)
         ok = WriteGeneratedMap(map, folder.path(), QStringLiteral("Random"), &error);
+    if (ok)
+        ok = ReadBackRandomMap(&picture, &error);
     pgBar->setValue(100);
     EndGenerating();
     if (!ok) {
@@ -260,9 +264,22 @@ void frmChooseMap::Generate()
         return;
     }
     if (ShowBoardPicture)
-        ShowBoardPicture(map.Picture);
+        ShowBoardPicture(picture);
     tag_ = QStringLiteral("Random");
     accept();
+}
+
+bool frmChooseMap::ReadBackRandomMap(QImage* picture, QString* error) const
+{
+    const MapFiles files = MapFilesOf(mod_.Flow.MapFolder, QStringLiteral("Random"));
+    CBoard board;
+    if (!board.Load(files.DataPath, error))
+        return false;
+    if (!picture->load(files.PicturePath)) {
+        *error = QStringLiteral("%1: the board picture cannot be read").arg(QFileInfo(files.PicturePath).fileName());
+        return false;
+    }
+    return true;
 }
 
 void frmChooseMap::EndGenerating()

@@ -33,7 +33,8 @@ public:
     QString Tag() const { return tag_; }
     frmParam* Param() const { return param_; }
 
-    // The board control's picture: cleared when generation starts, the new board when done.
+    // Shows a generated map's picture on the board control, once its files are written and read
+    // back; a failed generation leaves the board's picture alone.
     std::function<void(const QImage&)> ShowBoardPicture;
 
     std::vector<QRadioButton*> optMap;
@@ -56,6 +57,8 @@ private:
     void OK();
     void Generate();
     void EndGenerating();
+    // Reads "Random.txt" and "Random.bmp" back from the map folder.
+    bool ReadBackRandomMap(QImage* picture, QString* error) const;
     QString SelectedTag() const;
     void Notice(const QString& text);
     void ShowPreview(const QString& tag);

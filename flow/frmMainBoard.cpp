@@ -110,7 +110,7 @@ void frmMain::HookBoard()
     flow_.RegisterCommand(QStringLiteral("Fit To Window"), [this] { board_->Zoom(boardzoom::Fit); });
     flow_.RegisterCommand(QStringLiteral("Zoom In"), [this] { board_->ZoomIn(); });
     flow_.RegisterCommand(QStringLiteral("Zoom Out"), [this] { board_->ZoomOut(); });
-    // The map choice clears the board picture before generating and shows the map it made.
+    // The map choice shows a map it made once the map's files are written and read back.
     maps_->ShowBoardPicture = [this](const QImage& picture) { board_->tsBoard->SetPicture(picture); };
     ShowZoomEntries();
 }

@@ -11,6 +11,20 @@ CellNaming CellNaming::Of(const CBoard& board)
     return {board.Orientation(), board.FirstCell(), board.CoordOffset()};
 }
 
+QString CellNaming::SizeProblem(int orientation, int width, int height)
+{
+    const bool upDown = orientation == 1;
+    const int letters = upDown ? height : width;
+    if (letters <= MaxLetterWidth)
+        return {};
+    const QString along = upDown ? QStringLiteral("high") : QStringLiteral("wide");
+    return QStringLiteral("the board is %1 cells %2; its cell names fit one byte per character only up to "
+                          "%3 cells %2")
+        .arg(letters)
+        .arg(along)
+        .arg(MaxLetterWidth);
+}
+
 QString CellNaming::CellName(int x, int y) const
 {
     const int c = Orientation == 0 ? x : y;

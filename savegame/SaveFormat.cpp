@@ -1,5 +1,6 @@
 #include "savegame/SaveFormat.h"
 
+#include "game/CellNames.h"
 #include "game/FixedText.h"
 
 namespace saveformat {
@@ -31,8 +32,9 @@ bool IsCellName(const QString& name)
     QString text = name;
     if (text.endsWith(u'*'))
         text.chop(1);
-    // The letter is 'A' plus a column-dependent index; wide boards run past 'Z'.
-    if (text.size() < 2 || text[0].unicode() < u'A' || text[0].unicode() == 0x7f)
+    // Any letter a board can name, the columns a neighbour scan reaches beyond its edges
+    // included: "@" to the last one-byte character, past "Z" on wide boards.
+    if (text.size() < 2 || text[0].unicode() < CellNaming::LowestLetter || text[0].unicode() > CellNaming::HighestLetter)
         return false;
     qsizetype i = 1;
     if (text[i] == u'-')

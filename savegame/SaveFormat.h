@@ -52,11 +52,12 @@ QByteArray FixedBytes(const QString& text, int width);
 // Blanks and characters of code 0 removed from both ends, for display.
 QString Trimmed(const QString& field);
 
-// A cell name (blanks already trimmed): a letter, a whole number and an optional auction mark "*".
+// A cell name (blanks already trimmed): a letter (any the naming can give, from "@" to the last
+// one-byte character), a whole number and an optional auction mark "*".
 bool IsCellName(const QString& text);
 
 // A location field holds nothing (blanks, or characters of code 0 when never set), "PICK1", or a
-// cell name: a letter, a whole number and an optional auction mark "*".
+// cell name.
 bool IsValidLocationField(const QString& field);
 
 // A map name is a name only: not empty, no path separators, no "..", no control characters.

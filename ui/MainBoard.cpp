@@ -12,18 +12,18 @@
 #include <QStyle>
 #include <QTimer>
 #include <tessellon/Tessellon.h>
+#include <vector>
 
 namespace {
-constexpr int kTwips = TwipsPerPixel;
 constexpr int32_t kDarkGrey = tessellon::RGB(128, 128, 128); // palette colour 8
 } // namespace
 
-MainBoard::MainBoard(MutuMod& mod, QFrame* board)
+MainBoard::MainBoard(MutuMod& mod, QFrame* board, int16_t pixelTwips)
     : QObject(board), pnlBoard(board), mod_(mod),
       // City pictures stay sharp at 200 % on the densest screen.
       pictures_(std::max(4, int(std::ceil(2 * QGuiApplication::primaryScreen()->devicePixelRatio()))))
 {
-    tsBoard = new tessellon::Tessellon(pnlBoard);
+    tsBoard = new tessellon::Tessellon(pixelTwips, pnlBoard);
     tsBoard->setObjectName(QStringLiteral("tsBoard"));
     tsBoard->SetBackColor(kDarkGrey);
     tsBoard->move(0, 0);
@@ -109,12 +109,15 @@ void MainBoard::LayoutPanel()
         UpdateScrollBars();
 }
 
+double MainBoard::PixelTwips() const { return tsBoard->PixelTwips(); }
+
 void MainBoard::UpdateScrollBars()
 {
     const QRect inner = pnlBoard->contentsRect();
-    const double hbar = hsbScroll->height() * kTwips, vbar = vsbScroll->width() * kTwips;
-    vRange_ = boardzoom::RangeFor(double(tsBoard->height()) * kTwips, inner.height() * double(kTwips), hbar);
-    hRange_ = boardzoom::RangeFor(double(tsBoard->width()) * kTwips, inner.width() * double(kTwips), vbar);
+    const double pt = PixelTwips();
+    const double hbar = hsbScroll->height() * pt, vbar = vsbScroll->width() * pt;
+    vRange_ = boardzoom::RangeFor(tsBoard->height() * pt, inner.height() * pt, hbar);
+    hRange_ = boardzoom::RangeFor(tsBoard->width() * pt, inner.width() * pt, vbar);
     auto apply = [](QScrollBar* bar, const boardzoom::ScrollRange& r) {
         bar->setEnabled(r.Enabled);
         bar->setPageStep(std::max(0, r.LargeChange));
@@ -138,11 +141,12 @@ void MainBoard::ScrollHome()
 
 void MainBoard::ScrollTo(Qt::Orientation o, int value)
 {
-    // One scroll unit is 15 twips: one pixel.
+    // One scroll unit is 15 twips: one pixel at 96 dpi.
+    const int pixels = int(std::lround(value * double(boardzoom::ScrollUnitTwips) / PixelTwips()));
     if (o == Qt::Horizontal)
-        tsBoard->move(-value * boardzoom::ScrollUnitTwips / kTwips, tsBoard->y());
+        tsBoard->move(-pixels, tsBoard->y());
     else
-        tsBoard->move(tsBoard->x(), -value * boardzoom::ScrollUnitTwips / kTwips);
+        tsBoard->move(tsBoard->x(), -pixels);
     tsBoard->Refresh();
 }
 
@@ -163,18 +167,24 @@ void MainBoard::Zoom(int level)
     try {
         double width;
         if (e.Level == boardzoom::Fit) {
-            const double visibleWidth = vsbScroll->x() * double(kTwips);
-            const double visibleHeight = hsbScroll->y() * double(kTwips);
+            const double visibleWidth = vsbScroll->x() * PixelTwips();
+            const double visibleHeight = hsbScroll->y() * PixelTwips();
             tessellon::HexGeometry g = tsBoard->Geometry();
             g.SetCellWidth(g.FitCellWidth(visibleWidth));
             width = boardzoom::FitWidth(visibleWidth, g.ExtentHeight(), visibleHeight);
         } else {
-            width = boardzoom::BoardWidthAt(mod_.Board.ImageWidth(), e.Level);
+            width = WidthAt(e.Level);
         }
         tsBoard->SetCellWidth(tsBoard->Geometry().FitCellWidth(width));
     } catch (const std::exception&) {
         // A size the control refuses keeps the current one.
     }
+    // The next zoom in or out is made ready while the player looks at this one.
+    std::vector<float> next;
+    for (const int level : {zoom_.LevelIn(), zoom_.LevelOut()})
+        if (level != 0)
+            next.push_back(tsBoard->Geometry().FitCellWidth(WidthAt(level)));
+    tsBoard->PrepareCellWidths(next);
     PlaceLabels();
     UpdateScrollBars();
     if (vRange_.Enabled)
@@ -184,6 +194,12 @@ void MainBoard::Zoom(int level)
     window->unsetCursor();
     if (mod_.Click.MarkedX > 0 && callbacks_.MarkCell)
         callbacks_.MarkCell();
+}
+
+double MainBoard::WidthAt(int level) const
+{
+    // The picture's width in the control's twips: at 100 % one picture pixel per pixel.
+    return boardzoom::BoardWidthAt(mod_.Board.ImageWidthPixels() * PixelTwips(), level);
 }
 
 void MainBoard::ZoomIn()

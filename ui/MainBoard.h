@@ -48,8 +48,9 @@ struct BoardCallbacks {
 class MainBoard : public QObject {
     Q_OBJECT
 public:
-    // Builds the control, scroll bars and corner box inside pnlBoard.
-    MainBoard(MutuMod& mod, QFrame* pnlBoard);
+    // Builds the control, scroll bars and corner box inside pnlBoard. The control's twips per
+    // pixel (pixelTwips, or the screen's when 0) rule every length the board works out here.
+    MainBoard(MutuMod& mod, QFrame* pnlBoard, int16_t pixelTwips = 0);
     ~MainBoard() override;
 
     BoardCallbacks& Callbacks() { return callbacks_; }
@@ -115,6 +116,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Twips per logical pixel of the control.
+    double PixelTwips() const;
+    // The control's width in twips at a fixed zoom level.
+    double WidthAt(int level) const;
     void ScrollTo(Qt::Orientation o, int value);
     QLabel* MakeLabel(int k);
     void PrepareLabel(int k, QLabel* label);

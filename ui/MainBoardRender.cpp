@@ -32,17 +32,19 @@ void MainBoard::ApplyBoardSettings()
         tsBoard->SetBorderStyle(b.Border());
         tsBoard->SetBoardWidth(b.BoardWidth());
         tsBoard->SetBoardHeight(b.BoardHeight());
+        // Every cell: on a board of odd size the rows (columns) alternate in length, so the
+        // first one's length would leave out the last cell of every longer one.
+        if (b.Orientation() == tessellon::tsUpDown) {
+            for (int16_t x = 1; x <= b.BoardWidth(); ++x)
+                for (int16_t y = 1, n = int16_t(tsBoard->RowHeight(x)); y <= n; ++y)
+                    tsBoard->SetCellVisible(x, y, b.CellVisible(x, y));
+        } else {
+            for (int16_t y = 1; y <= b.BoardHeight(); ++y)
+                for (int16_t x = 1, n = int16_t(tsBoard->RowWidth(y)); x <= n; ++x)
+                    tsBoard->SetCellVisible(x, y, b.CellVisible(x, y));
+        }
     } catch (const std::exception&) {
         // A board the control refuses keeps the control's last layout.
-    }
-    if (b.Orientation() == tessellon::tsUpDown) {
-        for (int16_t y = 1, n = int16_t(tsBoard->RowHeight(1)); y <= n; ++y)
-            for (int16_t x = 1, w = int16_t(tsBoard->RowWidth(y)); x <= w; ++x)
-                tsBoard->SetCellVisible(x, y, b.CellVisible(x, y));
-    } else {
-        for (int16_t x = 1, w = int16_t(tsBoard->RowWidth(1)); x <= w; ++x)
-            for (int16_t y = 1; y <= b.BoardHeight(); ++y)
-                tsBoard->SetCellVisible(x, y, b.CellVisible(x, y));
     }
     // Labels of the previous board sit over the wrong cells now.
     for (auto& [k, label] : cellRes_)

@@ -1,6 +1,7 @@
 #include <tessellon/HexCanvas.h>
 
 #include "PictureCache.h"
+#include "SurfacePreparer.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -9,7 +10,8 @@
 
 namespace tessellon {
 
-HexCanvas::HexCanvas(int16_t pixelTwips) : geo_(pixelTwips), cache_(std::make_unique<PictureCache>())
+HexCanvas::HexCanvas(int16_t pixelTwips)
+    : geo_(pixelTwips), cache_(std::make_unique<PictureCache>()), preparer_(std::make_unique<SurfacePreparer>())
 {
     ResetCells();
 }
@@ -73,17 +75,24 @@ void HexCanvas::SetSurfaceSize(QSize logicalPixels, qreal devicePixelRatio)
         devicePixelRatio = 1.0;
     if (logicalPixels == size_ && devicePixelRatio == dpr_ && !image_.isNull())
         return;
-    const QSize device(int(std::ceil(logicalPixels.width() * devicePixelRatio)),
-                       int(std::ceil(logicalPixels.height() * devicePixelRatio)));
-    QImage next(device, QImage::Format_ARGB32_Premultiplied);
-    next.setDevicePixelRatio(devicePixelRatio);
-    if (!next.isNull()) {
-        next.fill(Resolve(backColor_));
-        if (!image_.isNull() && devicePixelRatio == dpr_) {
-            QPainter p(&next);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(QPointF(0, 0), image_);
-        }
+    const QSize device = DeviceSize(logicalPixels, devicePixelRatio);
+    const QRgb back = Resolve(backColor_).rgba();
+    QImage next;
+    if (auto prepared = preparer_->Take(device, devicePixelRatio, picture_, back)) {
+        next = std::move(prepared->Surface);
+        if (!prepared->Background.isNull())
+            RememberBackground(prepared->Background, back);
+    }
+    if (next.isNull()) {
+        next = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        next.setDevicePixelRatio(devicePixelRatio);
+        if (!next.isNull())
+            next.fill(QColor::fromRgba(back));
+    }
+    if (!next.isNull() && !image_.isNull() && devicePixelRatio == dpr_) {
+        QPainter p(&next);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPointF(0, 0), image_);
     }
     image_ = next;
     size_ = logicalPixels;
@@ -151,24 +160,48 @@ void HexCanvas::PrepareBackground()
             return;
         }
     }
-    back_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
-    // An opaque picture covers every pixel.
-    if (picture_.hasAlphaChannel())
-        back_.fill(QColor::fromRgba(back));
-    {
-        QPainter p(&back_);
-        if (!picture_.hasAlphaChannel())
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(QPoint(0, 0), back_.size()), picture_);
-    }
-    back_.setDevicePixelRatio(dpr_);
+    back_ = StretchPicture(picture_, image_.size(), dpr_, back);
+    RememberBackground(back_, back);
+}
+
+void HexCanvas::RememberBackground(const QImage& stretched, QRgb back)
+{
     // Another picture's stretches are of no more use.
     const qint64 key = picture_.cacheKey();
     std::erase_if(backCache_, [key](const BackgroundEntry& e) { return e.picture != key; });
-    backCache_.insert(backCache_.begin(), BackgroundEntry{key, dpr_, back, back_});
+    backCache_.insert(backCache_.begin(), BackgroundEntry{key, stretched.devicePixelRatio(), back, stretched});
     if (backCache_.size() > kBackgroundCacheSize)
         backCache_.pop_back();
+}
+
+void HexCanvas::PrepareSurfaceSizes(const std::vector<QSize>& logicalPixels, qreal devicePixelRatio)
+{
+    preparedSizes_ = logicalPixels;
+    preparedDpr_ = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    PrepareAgain();
+}
+
+void HexCanvas::PrepareAgain()
+{
+    const QRgb back = Resolve(backColor_).rgba();
+    std::vector<SurfacePreparer::Request> requests;
+    for (const QSize& s : preparedSizes_) {
+        // The current size needs nothing made, and a stretch that is kept only its surface.
+        if (s == size_ && preparedDpr_ == dpr_)
+            continue;
+        const QSize device = DeviceSize(s, preparedDpr_);
+        const bool kept = std::any_of(backCache_.begin(), backCache_.end(), [&](const BackgroundEntry& e) {
+            return e.picture == picture_.cacheKey() && e.image.size() == device && e.dpr == preparedDpr_ &&
+                   e.back == back;
+        });
+        requests.push_back({device, kept ? QImage() : picture_});
+    }
+    preparer_->Prepare(requests, preparedDpr_, back);
+}
+
+void HexCanvas::WaitForPreparedSizes()
+{
+    preparer_->Wait();
 }
 
 // ---------------------------------------------------------------- colours and state
@@ -201,6 +234,7 @@ void HexCanvas::SetPicture(const QImage& p)
     picture_ = p;
     PrepareBackground();
     RedrawBoard();
+    PrepareAgain();
 }
 
 void HexCanvas::SetBackColor(int32_t c)
@@ -208,6 +242,7 @@ void HexCanvas::SetBackColor(int32_t c)
     backColor_ = c;
     PrepareBackground();
     RedrawBoard();
+    PrepareAgain();
 }
 
 void HexCanvas::SetBorderColor(int32_t c)

@@ -24,7 +24,10 @@ bool ExplicitlyHidden(const QWidget* w)
 }
 } // namespace
 
-Tessellon::Tessellon(QWidget* parent) : QWidget(parent), canvas_(ScreenPixelTwips())
+Tessellon::Tessellon(QWidget* parent) : Tessellon(0, parent) {}
+
+Tessellon::Tessellon(int16_t pixelTwips, QWidget* parent)
+    : QWidget(parent), canvas_(pixelTwips > 0 ? pixelTwips : ScreenPixelTwips())
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -50,14 +53,20 @@ void Tessellon::SyncSurface()
     canvas_.SetSurfaceSize(size(), devicePixelRatioF());
 }
 
-void Tessellon::SetOwnSize(std::optional<double> widthTwips, std::optional<double> heightTwips)
+QSize Tessellon::PixelsFor(double widthTwips, double heightTwips) const
 {
     const double pt = PixelTwips();
+    return QSize(int(std::lround(widthTwips / pt)), int(std::lround(heightTwips / pt)));
+}
+
+void Tessellon::SetOwnSize(std::optional<double> widthTwips, std::optional<double> heightTwips)
+{
+    const QSize fitted = PixelsFor(widthTwips.value_or(0), heightTwips.value_or(0));
     QSize s = size();
     if (widthTwips)
-        s.setWidth(int(std::lround(*widthTwips / pt)));
+        s.setWidth(fitted.width());
     if (heightTwips)
-        s.setHeight(int(std::lround(*heightTwips / pt)));
+        s.setHeight(fitted.height());
     ownSize_ = s;
     resize(s);
     SyncSurface();
@@ -232,6 +241,21 @@ void Tessellon::SetCellWidth(float w)
     resizing_ = false;
     RedrawBoard();
     emit PropertyChanged(QStringLiteral("CellWidth"));
+}
+
+void Tessellon::PrepareCellWidths(const std::vector<float>& widths)
+{
+    std::vector<QSize> sizes;
+    for (const float w : widths) {
+        HexGeometry g = Geometry();
+        try {
+            g.SetCellWidth(w);
+        } catch (const RuntimeError&) {
+            continue;
+        }
+        sizes.push_back(PixelsFor(g.ExtentWidth(), g.ExtentHeight()));
+    }
+    canvas_.PrepareSurfaceSizes(sizes, devicePixelRatioF());
 }
 
 void Tessellon::SetCellHeight(float h)

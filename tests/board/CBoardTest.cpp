@@ -132,6 +132,14 @@ TEST(CBoard, BadFilesNameFileAndLineAndChangeNothing)
          "Random.txt:6: the NorthEast field is out of range"},
         {QByteArray(kHeader) + "1,99999,-1,-1,\"000001\",\"00000000000000000000\",\"00000000\",5,5,5,5,5,5\r\n",
          "Random.txt:6: the y field is out of range"},
+        // Names are one byte per character: the letters, which run along a left-right board's
+        // width and an up-down board's height, must not pass the last one-byte character.
+        {"191,3\r\n1,0,0,0,640\r\n",
+         "Random.txt:1: the board is 191 cells wide; its cell names fit one byte per character only up to 190 "
+         "cells wide"},
+        {"3,191\r\n1,1,0,0,640\r\n",
+         "Random.txt:1: the board is 191 cells high; its cell names fit one byte per character only up to "
+         "190 cells high"},
     };
     for (const auto& c : cases) {
         CBoard b = LoadOk(good);
@@ -141,6 +149,14 @@ TEST(CBoard, BadFilesNameFileAndLineAndChangeNothing)
         EXPECT_EQ(error, c.message);
         EXPECT_TRUE(b == before) << c.message;
     }
+}
+
+TEST(CBoard, BoardsUpToTheWidestNameableLoad)
+{
+    EXPECT_TRUE(LoadOk("190,3\r\n1,0,0,0,640\r\n").IsLoaded());
+    EXPECT_TRUE(LoadOk("3,190\r\n1,1,0,0,640\r\n").IsLoaded());
+    // Across the letters a board may be as long as any other.
+    EXPECT_TRUE(LoadOk("3,300\r\n1,0,0,0,640\r\n").IsLoaded());
 }
 
 TEST(CBoard, MissingFileIsReported)

@@ -93,6 +93,8 @@ TEST(MapLayout, BuildsCellsSidesAndDepositsFromTheGrid)
     EXPECT_TRUE(error.startsWith("line 1")) << error.toStdString();
     EXPECT_FALSE(BuildMapFromLayout("size 4 4\ncellwidth 40\ndeposit a Xx\nterrain\n~ ~\n", pictures, &map, &error));
     EXPECT_TRUE(error.contains("Xx")) << error.toStdString();
+    EXPECT_FALSE(BuildMapFromLayout("size 191 4\ncellwidth 40\nterrain\n~ ~\n", pictures, &map, &error));
+    EXPECT_TRUE(error.contains("191 cells wide; its cell names fit one byte per character only up to 190")) << error.toStdString();
 }
 
 TEST(CellPictures, ShoresTintOnlyNearTheWaterline)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <set>
@@ -244,6 +245,22 @@ TEST(MapGenerator, RefusesAPictureTooLargeToHold)
     EXPECT_FALSE(GenerateRandomMap(maps, random, {1, 0, 0}, dir.filePath("Random.txt"), &map, &error));
     EXPECT_TRUE(error.contains("900000")) << error.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("Random.txt")));
+}
+
+TEST(MapGenerator, RefusesABoardTooWideToName)
+{
+    // The letters run along the width of a left-right board and down an up-down one.
+    for (const auto& [w, h, orientation] : {std::array{191, 6, 0}, std::array{6, 191, 1}}) {
+        Map maps = MakeMaps(w, h, orientation, {{2, "Forest"}});
+        SeededRandom random(2);
+        GeneratedMap map;
+        QString error;
+        QTemporaryDir dir;
+        EXPECT_FALSE(GenerateRandomMap(maps, random, {1, 0, 0}, dir.filePath("Random.txt"), &map, &error));
+        EXPECT_TRUE(error.startsWith("MapSpecs.txt: the board is 191 cells")) << error.toStdString();
+        EXPECT_TRUE(error.contains("up to 190 cells")) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath("Random.txt")));
+    }
 }
 
 TEST(MapGenerator, AFailedWriteKeepsTheOldPair)

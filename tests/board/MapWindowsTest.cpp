@@ -1,4 +1,5 @@
 #include "board/ApplyMapSpecs.h"
+#include "board/CBoard.h"
 #include "board/Map.h"
 #include "board/MapCatalogue.h"
 #include "board/MapCommands.h"
@@ -24,6 +25,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <tessellon/Tessellon.h>
 
@@ -89,16 +91,24 @@ TEST(frmChooseMap, RandomMapAsksForWeightsAndMakesTheFiles)
     Folder folder;
     Mod m(folder.Path());
     frmChooseMap w(m.mod);
-    QList<bool> pictures; // null at the start, the board at the end
+    // The board is shown the new map once its files are on disk and read back.
+    QList<QImage> pictures;
+    w.ShowBoardPicture = [&](const QImage& p) {
+        pictures << p;
+        EXPECT_TRUE(CBoard().Load(folder.dir.filePath("Random.txt")));
+    };
+    // The dialog while the map is being made (the generator lets events through after every cell).
     QString captionWhileMaking;
     bool progressShown = false;
-    w.ShowBoardPicture = [&](const QImage& p) {
-        pictures << !p.isNull();
-        if (p.isNull()) {
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (w.windowTitle() != "Select Map Type") {
             captionWhileMaking = w.windowTitle();
             progressShown = w.pnlProgress->isVisible();
         }
-    };
+    });
+    watch.start();
     WhenModal([&](QWidget*) {
         w.optMap.back()->click();
         WhenModal([&](QWidget* settings) {
@@ -115,8 +125,11 @@ TEST(frmChooseMap, RandomMapAsksForWeightsAndMakesTheFiles)
         w.cmdOK->click();
     });
     w.exec();
+    watch.stop();
     EXPECT_EQ(w.Tag(), "Random");
-    EXPECT_EQ(pictures, (QList<bool>{false, true}));
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictures[0].convertToFormat(QImage::Format_RGB32),
+              QImage(folder.dir.filePath("Random.bmp")).convertToFormat(QImage::Format_RGB32));
     EXPECT_EQ(captionWhileMaking, "Generating Map");
     EXPECT_TRUE(progressShown);
     EXPECT_FALSE(w.pnlProgress->isVisible());
@@ -125,6 +138,39 @@ TEST(frmChooseMap, RandomMapAsksForWeightsAndMakesTheFiles)
     QString error;
     EXPECT_TRUE(board.Load(folder.dir.filePath("Random.txt"), &error)) << error.toStdString();
     EXPECT_EQ(QImage(folder.dir.filePath("Random.bmp")).width(), m.mod.Maps.SpecImageWidth());
+}
+
+TEST(frmChooseMap, AFailedRandomMapLeavesTheBoardAndTheOldMapAlone)
+{
+    Folder folder;
+    Mod m(folder.Path());
+    // The last map made, and a picture that cannot be replaced: the new pair cannot be written.
+    const QByteArray oldMap = "4,3\r\n1,0,1,13,640\r\n";
+    {
+        QFile txt(folder.dir.filePath("Random.txt"));
+        ASSERT_TRUE(txt.open(QIODevice::WriteOnly));
+        txt.write(oldMap);
+    }
+    ASSERT_TRUE(QDir(folder.Path()).mkdir("Random.bmp"));
+    frmChooseMap w(m.mod);
+    int shown = 0;
+    w.ShowBoardPicture = [&](const QImage&) { ++shown; };
+    WhenModal([&](QWidget*) {
+        w.optMap.back()->click();
+        WhenModal([&](QWidget* settings) { qobject_cast<frmParam*>(settings)->cmdOK->click(); });
+        w.cmdOK->click();
+        EXPECT_TRUE(w.isVisible()) << "the choice stays open";
+        w.cmdCancel->click();
+    });
+    w.exec();
+    EXPECT_EQ(w.Tag(), "");
+    EXPECT_EQ(shown, 0) << "the board keeps its picture";
+    ASSERT_EQ(m.table.messages.size(), 1);
+    EXPECT_TRUE(m.table.messages[0].prompt.startsWith("The random map could not be made.\nRandom.bmp"))
+        << m.table.messages[0].prompt.toStdString();
+    QFile txt(folder.dir.filePath("Random.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    EXPECT_EQ(txt.readAll(), oldMap);
 }
 
 TEST(frmChooseMap, OnlyRandomMapIsChosenByItselfAndCancelCanBeBarred)
@@ -333,7 +379,8 @@ TEST(MapCommands, StartUpWithoutMapsMakesThePlayerGenerateOne)
     EXPECT_EQ(window.Maps()->StartUpMapName(), "USmap");
 }
 
-TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
+namespace {
+Map SpecsForControl()
 {
     Map maps;
     MapSpecText spec;
@@ -344,6 +391,13 @@ TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
     spec.FirstCell = 0;
     spec.ImageWidth = 480;
     maps.SetSpecs(spec, {}, {});
+    return maps;
+}
+} // namespace
+
+TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
+{
+    const Map maps = SpecsForControl();
     QWidget host;
     tessellon::Tessellon board(&host);
     host.show();
@@ -360,4 +414,16 @@ TEST(ApplyMapSpecs, SetsTheBoardControlUpAndKeepsItsVisibility)
     board.hide();
     ApplyMapSpecsToBoard(board, maps);
     EXPECT_FALSE(board.isVisible());
+}
+
+TEST(ApplyMapSpecs, AControlInAWindowNotShownYetStaysShowable)
+{
+    const Map maps = SpecsForControl();
+    QWidget host;
+    tessellon::Tessellon board(&host);
+    ApplyMapSpecsToBoard(board, maps);
+    EXPECT_FALSE(board.isHidden());
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    EXPECT_TRUE(board.isVisible());
 }

@@ -105,7 +105,8 @@ TEST(Upkeep, SkillChangesByEducation)
     }
 }
 
-TEST(Upkeep, MakingMoneyTaxBasesOfCitiesJoinedToTheCapitol)
+// The Capitol city has tax bases though no line touches it; a city with no route has none.
+TEST(Upkeep, TheCapitolCityCountsAsJoinedToTheCapitol)
 {
     GameFixture g(vocab::MakingMoney, 1);
     CPlayer& alex = g.AddPlayer(1, "Alex");

@@ -43,7 +43,7 @@ TEST(SaveRoundTrip, GameSurvivesSaveAndLoad)
     EXPECT_EQ(window, kWindow);
 
     // Everything comes back, with the differences a load makes: the load is counted, the map
-    // is now "Saved" and the event log has one blank entry more. Stocks keep their order.
+    // is now "Saved" and the event log has one blank entry more.
     SavedGame expected = savegame::CaptureGame(*game);
     expected.LoadCount = 2;
     expected.MapName = "Saved";
@@ -57,7 +57,6 @@ TEST(SaveRoundTrip, GameSurvivesSaveAndLoad)
     ASSERT_NE(loaded->Players(4), nullptr);
     EXPECT_EQ(loaded->Players(4)->Name(), "Casey");
     EXPECT_EQ(loaded->Cities(2, 3), nullptr);
-    EXPECT_EQ(loaded->Cities(1, 1)->PopRes(0), 30);
     EXPECT_EQ(loaded->Board, game->Board); // depletions replayed on the fresh map
     EXPECT_EQ(loaded->Transport, game->Transport);
     EXPECT_EQ(loaded->Click, game->Click);
@@ -78,6 +77,22 @@ TEST(SaveRoundTrip, GameSurvivesSaveAndLoad)
     ASSERT_TRUE(reread.EmbeddedMap);
     EXPECT_EQ(reread.EmbeddedMap->Data, golden::MapText());
     EXPECT_EQ(reread.EmbeddedMap->Picture, QByteArray("BM-random-picture"));
+}
+
+// A save and a load must not change which unit of a stock is traded first.
+TEST(SaveRoundTrip, ALoadedGameKeepsEachStocksUnitOrder)
+{
+    MapFolder folder;
+    const auto game = MakeGame(folder.Path()); // Food units of 10, 20 and 30, 30 added last
+    const QString path = folder.File("game.svg");
+    QString error;
+    ASSERT_TRUE(savegame::SaveGame(path, *game, kWindow, &error)) << error.toStdString();
+    const auto loaded = MakeIdleGame(folder.Path());
+    ASSERT_TRUE(savegame::LoadGame(path, *loaded, nullptr, &error)) << error.toStdString();
+    EXPECT_EQ(loaded->Cities(1, 1)->Stock(0).Items(), game->Cities(1, 1)->Stock(0).Items());
+    EXPECT_EQ(loaded->Cities(1, 1)->PopRes(0), 30);
+    EXPECT_EQ(loaded->Cities(1, 1)->PopRes(0), 20);
+    EXPECT_EQ(loaded->Cities(1, 1)->PopRes(0), 10);
 }
 
 TEST(SaveRoundTrip, EachLoadIsCountedInTheFile)

@@ -3,6 +3,7 @@
 #include "ErrorNumber.h"
 
 #include <QPainter>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace tessellon;
@@ -340,5 +341,49 @@ TEST(CanvasBands, ParallelRedrawMatchesASinglePass)
                         firstY = y;
                     }
             EXPECT_EQ(diff, 0) << "orientation " << orientation << ", dpr " << dpr << ", first at " << firstX << "," << firstY << " of " << frames[0].width() << "x" << frames[0].height();
+        }
+}
+
+// A size made ready on a worker thread gives the board a zoom to it would give without, also
+// when the picture or the back colour changed after the size was asked for.
+TEST(CanvasPreparedSizes, AZoomToAPreparedSizeGivesTheSamePixels)
+{
+    QImage back(97, 61, QImage::Format_RGB32);
+    for (int y = 0; y < back.height(); ++y)
+        for (int x = 0; x < back.width(); ++x)
+            back.setPixel(x, y, qRgb(x * 2, y * 4, 90));
+    QImage other = back.mirrored(true, false);
+    enum Change { None, NewPicture, StoredPicture, NewBackColor };
+    for (const Change change : {None, NewPicture, StoredPicture, NewBackColor})
+        for (const qreal dpr : {1.0, 2.0}) {
+            QImage frames[2];
+            for (const bool prepared : {false, true}) {
+                HexCanvas c{15};
+                c.SetBoardWidth(12);
+                c.SetBoardHeight(14);
+                c.SetCellWidth(600);
+                c.FitSurfaceToBoard(dpr);
+                c.SetPicture(back);
+                c.SetCellColor(3, 4, Red);
+                if (prepared) {
+                    HexGeometry zoomed = c.Geometry();
+                    zoomed.SetCellWidth(1200);
+                    const QSize size(int(std::ceil(zoomed.ExtentWidth() / 15)), int(std::ceil(zoomed.ExtentHeight() / 15)));
+                    c.PrepareSurfaceSizes({size, c.SurfaceSize() / 2}, dpr);
+                    c.WaitForPreparedSizes();
+                }
+                if (change == NewPicture)
+                    c.SetPicture(other);
+                else if (change == StoredPicture)
+                    c.StorePicture(other);
+                else if (change == NewBackColor)
+                    c.SetBackColor(Blue);
+                c.SetCellWidth(1200);
+                c.FitSurfaceToBoard(dpr);
+                c.RedrawBoard();
+                frames[prepared] = c.Image();
+            }
+            EXPECT_EQ(frames[0].size(), frames[1].size()) << change << " at " << dpr;
+            EXPECT_TRUE(frames[0] == frames[1]) << change << " at " << dpr;
         }
 }

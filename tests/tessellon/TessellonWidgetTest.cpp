@@ -44,6 +44,15 @@ TEST(TessellonWidget, NewInstanceDefaults)
     EXPECT_TRUE(t.CellVisible(1, 1));
 }
 
+TEST(TessellonWidget, AHostMayFixTheTwipsPerPixel)
+{
+    // The same 2415 x 1557.857 twips on a screen of 20 twips per pixel (72 dpi).
+    Tessellon t(20, nullptr);
+    EXPECT_EQ(t.PixelTwips(), 20);
+    EXPECT_EQ(t.size(), QSize(121, 78));
+    EXPECT_EQ(Tessellon(0, nullptr).PixelTwips(), Tessellon().PixelTwips()) << "0: the screen's";
+}
+
 TEST(TessellonWidget, InvalidBoardWidthKeepsTheBoard)
 {
     Tessellon t;

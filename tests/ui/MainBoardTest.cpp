@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <tessellon/Tessellon.h>
 
 namespace {
@@ -20,10 +21,11 @@ struct BoardFixture {
     tessellon::Tessellon* ts = nullptr;
     int shown = 0, hidden = 0, zooms = 0;
 
-    explicit BoardFixture(int orientation = 0, int width = 10, int height = 10)
+    explicit BoardFixture(int orientation = 0, int width = 10, int height = 10, int firstCell = tessellon::tsLeft,
+                          int16_t pixelTwips = 0)
     {
         mod.Board.Reset(width, height);
-        mod.Board.SetSettings(1, orientation, 1, 5, 600); // a 600-pixel picture: 9000 twips
+        mod.Board.SetSettings(1, orientation, firstCell, 5, 600); // a 600-pixel picture: 9000 twips
         CBoard::Cell cell;
         cell.Valid = cell.Visible = true;
         cell.Terrain = uint8_t(1 << vocab::Farmland);
@@ -31,7 +33,7 @@ struct BoardFixture {
             for (int y = 0; y <= height; ++y)
                 mod.Board.SetCell(x, y, cell);
         panel.resize(640, 480);
-        board = std::make_unique<MainBoard>(mod, &panel);
+        board = std::make_unique<MainBoard>(mod, &panel, pixelTwips);
         ts = board->tsBoard;
         QImage picture(600, 400, QImage::Format_RGB32);
         picture.fill(QColor(40, 120, 40));
@@ -92,6 +94,34 @@ TEST(MainBoard, LeftRightCityPictureIsSetOnceWithItsWealth)
     f.mod.Players(2)->SetCityWealth(1, 1, 40);
     f.board->UpdateCityPic(3, 4, 2, vocab::Privileged);
     EXPECT_EQ(f.ts->CellPicture(3, 4).cacheKey(), first.cacheKey());
+}
+
+TEST(MainBoard, EveryCellTakesTheMapsVisibility)
+{
+    // With an odd size the rows (left-right) or columns (up-down) alternate in length, and with
+    // the first cell at the top the first one is a short one.
+    const struct {
+        int orientation, firstCell;
+    } cases[] = {{0, tessellon::tsTop}, {0, tessellon::tsLeft}, {1, tessellon::tsTop}, {1, tessellon::tsLeft}};
+    for (const auto& c : cases) {
+        BoardFixture f(c.orientation, 9, 9, c.firstCell);
+        for (int x = 0; x <= 9; ++x)
+            for (int y = 0; y <= 9; ++y) {
+                CBoard::Cell cell = f.mod.Board.CellAt(x, y);
+                cell.Visible = false;
+                f.mod.Board.SetCell(x, y, cell);
+            }
+        f.board->ApplyBoardSettings();
+        int cells = 0;
+        for (int16_t x = 1; x <= 9; ++x)
+            for (int16_t y = 1; y <= 9; ++y)
+                if (f.ts->OnBoard(x, y)) {
+                    ++cells;
+                    EXPECT_FALSE(f.ts->CellVisible(x, y))
+                        << "orientation " << c.orientation << " first cell " << c.firstCell << " at " << x << "," << y;
+                }
+        EXPECT_GT(cells, 0);
+    }
 }
 
 TEST(MainBoard, ClearBoardLeavesNothing)
@@ -172,6 +202,62 @@ TEST(MainBoard, ZoomWidthsFollowThePicture)
     EXPECT_EQ(f.board->ZoomSetting().ZoomLevel(), 2);
     f.board->ZoomOut();
     EXPECT_EQ(f.board->ZoomSetting().ZoomLevel(), 2);
+}
+
+// Whatever the screen's twips per pixel, 100 % shows the picture pixel for pixel, the fit fills
+// the visible area and the scroll bars reach the board's far edges.
+TEST(MainBoard, ZoomAndScrollingFollowTheControlsTwipsPerPixel)
+{
+    for (const int16_t pt : {12, 15, 20}) {
+        BoardFixture f(0, 30, 40, tessellon::tsLeft, pt);
+        ASSERT_EQ(f.ts->PixelTwips(), pt);
+        for (const auto& [level, pixels] : {std::pair{2, 300}, std::pair{4, 600}, std::pair{8, 1200}}) {
+            f.board->Zoom(level);
+            EXPECT_NEAR(f.ts->width(), pixels, 1) << pt << " twips per pixel, level " << level;
+        }
+
+        // At 200 % the board is larger than the panel both ways: the far ends show its edges.
+        QScrollBar* h = f.board->hsbScroll;
+        QScrollBar* v = f.board->vsbScroll;
+        ASSERT_TRUE(h->isEnabled() && v->isEnabled()) << pt;
+        h->setValue(h->maximum());
+        v->setValue(v->maximum());
+        EXPECT_NEAR(f.ts->x() + f.ts->width(), v->x(), 1) << pt;
+        EXPECT_NEAR(f.ts->y() + f.ts->height(), h->y(), 1) << pt;
+        h->setValue(0);
+        EXPECT_EQ(f.ts->x(), 0) << pt;
+
+        f.board->Zoom(boardzoom::Fit);
+        EXPECT_LE(f.ts->width(), v->x() + 1) << pt;
+        EXPECT_LE(f.ts->height(), h->y() + 1) << pt;
+        EXPECT_TRUE(std::abs(f.ts->width() - v->x()) <= 2 || std::abs(f.ts->height() - h->y()) <= 2)
+            << pt << ": " << f.ts->width() << " x " << f.ts->height() << " in " << v->x() << " x " << h->y();
+    }
+}
+
+// While the board is shown at one level, the next levels in and out are made ready, and a zoom
+// to one of them shows what it would have shown without.
+TEST(MainBoard, AZoomHasTheNextZoomsInAndOutMadeReady)
+{
+    BoardFixture f(0, 30, 40);
+    std::map<int, QSize> sizes;
+    std::map<int, QImage> boards;
+    for (int level : {2, 8, 4}) {
+        f.board->Zoom(level);
+        sizes[level] = f.ts->size();
+        boards[level] = f.ts->Image().copy();
+    }
+    EXPECT_EQ(f.ts->PreparedSizes(), (std::vector<QSize>{sizes[8], sizes[2]}));
+    f.ts->WaitForPreparedSizes();
+    f.board->Zoom(8);
+    EXPECT_TRUE(f.ts->Image() == boards[8]);
+    EXPECT_EQ(f.ts->PreparedSizes(), (std::vector<QSize>{sizes[4]}));
+    f.ts->WaitForPreparedSizes();
+    f.board->Zoom(4);
+    EXPECT_TRUE(f.ts->Image() == boards[4]);
+    // Fitting has no next level.
+    f.board->Zoom(boardzoom::Fit);
+    EXPECT_TRUE(f.ts->PreparedSizes().empty());
 }
 
 TEST(MainBoard, ZoomKeepsTheCentre)

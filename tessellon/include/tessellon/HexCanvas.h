@@ -23,6 +23,7 @@
 namespace tessellon {
 
 class PictureCache;
+class SurfacePreparer;
 
 class TESSELLON_EXPORT HexCanvas {
 public:
@@ -52,6 +53,15 @@ public:
     void SetSurfaceSize(QSize logicalPixels, qreal devicePixelRatio = 1.0);
     // Sizes the surface to the board's outer extent (rounded up to whole pixels).
     void FitSurfaceToBoard(qreal devicePixelRatio = 1.0);
+    // Has a worker thread make, for each of these sizes, what SetSurfaceSize to it will need:
+    // the surface and the background picture stretched over it. On a large board that is the
+    // costly part of a zoom, so a host prepares the sizes it expects next. Replaces the sizes
+    // asked for before; a new picture or back colour has them made again.
+    void PrepareSurfaceSizes(const std::vector<QSize>& logicalPixels, qreal devicePixelRatio = 1.0);
+    // Blocks until the prepared sizes are made.
+    void WaitForPreparedSizes();
+    // The sizes asked for last.
+    const std::vector<QSize>& PreparedSurfaceSizes() const { return preparedSizes_; }
     QSize SurfaceSize() const { return size_; }
     qreal DevicePixelRatio() const { return dpr_; }
     // The persistent drawing surface (device pixels, with its device pixel ratio set).
@@ -149,6 +159,9 @@ private:
     static constexpr int kMinBandRows = 256;
     static constexpr qsizetype kMinSplitPixels = 1 << 20;
     void ClearRect(const QRectF& twips);
+    // Keeps a stretched picture for its size, most recent first.
+    void RememberBackground(const QImage& stretched, QRgb back);
+    void PrepareAgain();
 
     HexGeometry geo_;
     int colsX_ = 0, rowsY_ = 0;                // table bounds 0..colsX_-1, 0..rowsY_-1
@@ -180,6 +193,9 @@ private:
     bool parallel_ = true;
     bool stale_ = false;
     std::unique_ptr<PictureCache> cache_;
+    std::unique_ptr<SurfacePreparer> preparer_;
+    std::vector<QSize> preparedSizes_; // logical pixels
+    qreal preparedDpr_ = 1.0;
 };
 
 } // namespace tessellon

@@ -42,6 +42,9 @@ public:
     // A new control with the defaults of a freshly placed one: a 5 x 5 tsLeftRight board,
     // first cell tsLeft, cells 600 twips wide, every cell outlined in the border colour.
     explicit Tessellon(QWidget* parent = nullptr);
+    // The same with the twips per logical pixel fixed by the host (for a device other than the
+    // primary screen, or a test); pixelTwips <= 0 takes the primary screen's.
+    Tessellon(int16_t pixelTwips, QWidget* parent);
     ~Tessellon() override;
 
     // Circle marker centred on cell (X, Y); its diameter is Radius times the smaller cell side.
@@ -63,6 +66,15 @@ public:
     void SetCellWidth(float w);
     float CellHeight() const { return Geometry().CellHeight(); }
     void SetCellHeight(float h);
+    // Has what SetCellWidth to these widths will need made on a worker thread (the surface and
+    // the stretched background picture), so that the first zoom to one of them is as quick as
+    // the later ones on a large board. Replaces the widths asked for before; widths the control
+    // refuses are left out.
+    void PrepareCellWidths(const std::vector<float>& widths);
+    // Blocks until what PrepareCellWidths asked for is made.
+    void WaitForPreparedSizes() { canvas_.WaitForPreparedSizes(); }
+    // The widget sizes, in pixels, that PrepareCellWidths asked for last.
+    const std::vector<QSize>& PreparedSizes() const { return canvas_.PreparedSurfaceSizes(); }
     // A line from centre to centre floating above the board (not part of Image()). percent1
     // and percent2 are the drawn fractions of the halves towards the start and the end cell;
     // lwidth is the pen width in pixels (0: 2). A line from a cell to itself is not drawn.
@@ -229,6 +241,8 @@ private:
     void PropertyOrientation(int v);
     void PropertyCellWidth(float v);
     void PropertyMousePointer(int v);
+    // The widget's size in pixels for a board extent in twips.
+    QSize PixelsFor(double widthTwips, double heightTwips) const;
     void SetOwnSize(std::optional<double> widthTwips, std::optional<double> heightTwips);
     void SyncSurface();
     void RedrawBoard();
