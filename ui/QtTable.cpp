@@ -1,6 +1,9 @@
 #include "ui/QtTable.h"
 
 #include "actions/frmAccept.h"
+#include "actions/frmBarter.h"
+#include "actions/frmEduCost.h"
+#include "actions/frmTrade.h"
 #include "actions/frmWork.h"
 #include "flow/frmElection.h"
 #include "flow/frmTutorial.h"
@@ -19,6 +22,9 @@ QtTable::~QtTable()
         delete work_.data();
         delete accept_.data();
         delete election_.data();
+        delete eduCost_.data();
+        delete barter_.data();
+        delete trade_.data();
     }
 }
 
@@ -57,6 +63,27 @@ frmElection* QtTable::Election()
     return election_;
 }
 
+frmEduCost* QtTable::EduCost()
+{
+    if (!eduCost_)
+        eduCost_ = new frmEduCost(owner_);
+    return eduCost_;
+}
+
+frmBarter* QtTable::BarterWindow()
+{
+    if (!barter_)
+        barter_ = new frmBarter(owner_);
+    return barter_;
+}
+
+frmTrade* QtTable::TradeWindow()
+{
+    if (!trade_)
+        trade_ = new frmTrade(owner_);
+    return trade_;
+}
+
 int QtTable::AskMessage(const QString& prompt, int buttons, const QString& title)
 {
     return MsgBox()->AskMessage(prompt, buttons, title);
@@ -86,9 +113,7 @@ void QtTable::AskPermission(MainFlow& flow, PermissionRound& round) { Accept()->
 
 void QtTable::Elect(ElectionBallot& ballot) { Election()->Elect(ballot); }
 
-// The "Cost of Education" window is being built; until then nothing is paid.
-void QtTable::ChooseEducationCost(EducationCost&) {}
+void QtTable::ChooseEducationCost(EducationCost& cost) { EduCost()->Choose(cost); }
 
-// The barter and trade windows are being built; until then every exchange is cancelled.
-bool QtTable::Barter(BarterDeal&) { return false; }
-bool QtTable::Trade(TradeDeal&) { return false; }
+bool QtTable::Barter(BarterDeal& deal) { return BarterWindow()->Exchange(deal); }
+bool QtTable::Trade(TradeDeal& deal) { return TradeWindow()->Exchange(deal); }

@@ -9,8 +9,11 @@
 
 class QWidget;
 class frmAccept;
+class frmBarter;
+class frmEduCost;
 class frmElection;
 class frmMsgBox;
+class frmTrade;
 class frmTutorial;
 class frmWork;
 
@@ -44,6 +47,10 @@ public:
     frmWork* Work();
     frmAccept* Accept();
     frmElection* Election();
+    frmEduCost* EduCost();
+    // Named apart from the Barter and Trade questions.
+    frmBarter* BarterWindow();
+    frmTrade* TradeWindow();
 
 private:
     QPointer<QWidget> owner_;
@@ -52,4 +59,7 @@ private:
     QPointer<frmWork> work_;
     QPointer<frmAccept> accept_;
     QPointer<frmElection> election_;
+    QPointer<frmEduCost> eduCost_;
+    QPointer<frmBarter> barter_;
+    QPointer<frmTrade> trade_;
 };
