@@ -1,6 +1,7 @@
 #include "actions/frmBarter.h"
 
 #include "actions/BarterDeal.h"
+#include "ui/ArrowArt.h"
 #include "ui/ResourceArt.h"
 #include "ui/Stacking.h"
 
@@ -8,8 +9,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,39 +17,16 @@ namespace {
 
 constexpr int kResPicture = 26;
 constexpr int kRowHeight = 34;
-constexpr int kPad = 10;
+constexpr int kPad = 14;
 const char* const kResNames[5] = {"Food", "Fiber", "Wood", "Metal", "Fuel"};
 // Grid columns: the first city's side, the arrows, the second city's side (mirrored).
 enum { ColPad0, ColPic0, ColName0, ColCount0, ColEnd0, ColArrows, ColPad1, ColCount1, ColName1, ColPic1, ColEnd1 };
 constexpr int kFirstRow = 2;
 
-// The arrow beside the balance: the side it points to has received more units.
-QPixmap BalanceArrow(bool left, qreal dpr)
-{
-    const QSize size(26, 18);
-    QPixmap pixmap(size * dpr);
-    pixmap.setDevicePixelRatio(dpr);
-    pixmap.fill(Qt::transparent);
-    QPainter g(&pixmap);
-    g.setRenderHint(QPainter::Antialiasing);
-    if (left) {
-        g.translate(size.width(), 0);
-        g.scale(-1, 1);
-    }
-    QPainterPath arrow;
-    arrow.moveTo(1, 6);
-    arrow.lineTo(14, 6);
-    arrow.lineTo(14, 1);
-    arrow.lineTo(25, 9);
-    arrow.lineTo(14, 17);
-    arrow.lineTo(14, 12);
-    arrow.lineTo(1, 12);
-    arrow.closeSubpath();
-    g.setPen(QPen(QColor(122, 46, 30), 1));
-    g.setBrush(QColor(192, 83, 58));
-    g.drawPath(arrow);
-    return pixmap;
-}
+const QSize kButtonArrow(20, 14);
+const QSize kBalanceArrow(26, 18);
+// The balance's arrows point to the side that has received more units.
+const QColor kImbalance(192, 83, 58);
 
 QLabel* Named(QLabel* label, const QString& name, int index)
 {
@@ -84,13 +60,13 @@ frmBarter::frmBarter(QWidget* parent)
     balance->setSpacing(6);
     imgLeft = new QLabel(this);
     imgLeft->setObjectName(QStringLiteral("imgLeft"));
-    imgLeft->setPixmap(BalanceArrow(true, devicePixelRatioF()));
+    imgLeft->setPixmap(ArrowPixmap(true, kBalanceArrow, kImbalance, devicePixelRatioF()));
     lblBalance = new QLabel(this);
     lblBalance->setObjectName(QStringLiteral("lblBalance"));
     lblBalance->setAlignment(Qt::AlignCenter);
     imgRight = new QLabel(this);
     imgRight->setObjectName(QStringLiteral("imgRight"));
-    imgRight->setPixmap(BalanceArrow(false, devicePixelRatioF()));
+    imgRight->setPixmap(ArrowPixmap(false, kBalanceArrow, kImbalance, devicePixelRatioF()));
     for (QLabel* img : {imgLeft, imgRight}) {
         QSizePolicy keep = img->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
@@ -169,8 +145,8 @@ void frmBarter::BuildSides(QVBoxLayout* layout)
         }
         grid->addWidget(picRes[size_t(r)], row, ColPic0);
         grid->addWidget(lblResName[size_t(r)], row, ColName0);
-        grid->addWidget(lblRes[size_t(r)], row, ColCount0);
-        grid->addWidget(lblRes[size_t(r + 7)], row, ColCount1);
+        grid->addWidget(lblRes[size_t(r)], row, ColCount0, Qt::AlignCenter);
+        grid->addWidget(lblRes[size_t(r + 7)], row, ColCount1, Qt::AlignCenter);
         grid->addWidget(lblResName[size_t(r + 7)], row, ColName1, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(picRes[size_t(r + 7)], row, ColPic1);
         lblResName[size_t(r)]->setContentsMargins(8, 0, 8, 0);
@@ -178,15 +154,16 @@ void frmBarter::BuildSides(QVBoxLayout* layout)
 
         cmdRight[size_t(r)] = new QToolButton(this);
         cmdRight[size_t(r)]->setObjectName(QStringLiteral("cmdRight%1").arg(r));
-        cmdRight[size_t(r)]->setArrowType(Qt::RightArrow);
+        cmdRight[size_t(r)]->setIcon(ArrowIcon(false, kButtonArrow, devicePixelRatioF()));
         cmdLeft[size_t(r)] = new QToolButton(this);
         cmdLeft[size_t(r)]->setObjectName(QStringLiteral("cmdLeft%1").arg(r));
-        cmdLeft[size_t(r)]->setArrowType(Qt::LeftArrow);
+        cmdLeft[size_t(r)]->setIcon(ArrowIcon(true, kButtonArrow, devicePixelRatioF()));
         auto* arrows = new QHBoxLayout;
         arrows->setSpacing(4);
         arrows->addStretch();
         for (QToolButton* b : {cmdRight[size_t(r)], cmdLeft[size_t(r)]}) {
             b->setFixedSize(36, 24);
+            b->setIconSize(kButtonArrow);
             arrows->addWidget(b);
         }
         arrows->addStretch();

@@ -70,6 +70,7 @@ frmEduCost::frmEduCost(QWidget* parent)
         lblRes[size_t(r)]->setProperty("role", "stock");
     }
     tabStrip->Place();
+    lblCost->setFixedHeight(tabResource->height()); // level with the tabs' captions
     costRow->addWidget(lblCost, 0, Qt::AlignTop);
     costRow->addWidget(tabStrip);
     costRow->addStretch();
@@ -128,9 +129,13 @@ void frmEduCost::Setup()
         const QSignalBlocker quiet(tabResource);
         tabResource->setCurrentIndex(0);
         tabResource->setTabText(0, money ? QString() : QStringLiteral("None"));
-        tabResource->setTabIcon(0, money ? QIcon(ArtPixmap(QStringLiteral("table/money"), kTabPicture,
-                                                           devicePixelRatioF()))
-                                         : QIcon());
+        QIcon moneyIcon;
+        if (money) { // the tabs are disabled, but the money is what is chosen: keep its colours
+            const QPixmap picture = ArtPixmap(QStringLiteral("table/money"), kTabPicture, devicePixelRatioF());
+            moneyIcon.addPixmap(picture, QIcon::Normal);
+            moneyIcon.addPixmap(picture, QIcon::Disabled);
+        }
+        tabResource->setTabIcon(0, moneyIcon);
         tabResource->setEnabled(!money);
     }
     tabStrip->Place();

@@ -2,6 +2,7 @@
 
 #include "actions/TradeDeal.h"
 #include "game/Vocabulary.h"
+#include "ui/ArrowArt.h"
 #include "ui/ArtIcons.h"
 #include "ui/EvenTabs.h"
 #include "ui/ResourceArt.h"
@@ -59,8 +60,9 @@ frmTrade::frmTrade(QWidget* parent)
     for (int s = 0; s < 2; ++s) {
         cmdArrow[s] = new QToolButton(this);
         cmdArrow[s]->setObjectName(QStringLiteral("cmdArrow%1").arg(s));
-        cmdArrow[s]->setArrowType(s == 0 ? Qt::RightArrow : Qt::LeftArrow);
-        cmdArrow[s]->setFixedSize(44, 30);
+        cmdArrow[s]->setIcon(ArrowIcon(s == 1, QSize(28, 18), devicePixelRatioF()));
+        cmdArrow[s]->setIconSize(QSize(28, 18));
+        cmdArrow[s]->setFixedSize(48, 32);
         arrows->addWidget(cmdArrow[s]);
         connect(cmdArrow[s], &QToolButton::clicked, this, [this, s] {
             deal_->Arrow(s);
@@ -163,9 +165,12 @@ QFrame* frmTrade::BuildSide(int s)
     cmdPrice[s] = new QPushButton(QStringLiteral("Set Price"), frame);
     cmdPrice[s]->setObjectName(QStringLiteral("cmdPrice%1").arg(s));
     cmdPrice[s]->setAutoDefault(false);
+    // Without the slider (Autonomy) the price stands alone in the middle.
+    price->addStretch(0);
     price->addWidget(Slider1[s], 1);
     price->addWidget(lblSetPrice[s]);
     price->addWidget(cmdPrice[s]);
+    price->addStretch(0);
     column->addLayout(price);
     connect(Slider1[s], &QSlider::valueChanged, this, [this, s](int value) {
         if (!deal_)
