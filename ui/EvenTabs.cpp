@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QTabBar>
+#include <algorithm>
 
 namespace {
 
