@@ -246,14 +246,22 @@ void ReleaseHarvests(MainFlow& flow, const CCity& city, int shortfall)
     const CPlayer* owner = p > 0 ? mod.Players(p) : nullptr;
     if (!owner || shortfall <= 0)
         return;
+    auto clear = [&](int r) {
+        // The city has no free people, so the first cycle already clears r; the bound only
+        // guards against a cycle that cannot clear.
+        for (int guard = 0; guard < 32 && owner->WorkersAllocated(r, c, mod.Generation) != 0; ++guard)
+            CycleHarvest(flow, p, c, r);
+    };
     for (int r = 4; r >= 0; --r)
         if (owner->WorkersAllocated(r, c, mod.Generation) > shortfall) {
-            // The city has no free people, so the first cycle already clears r; the bound
-            // only guards against a cycle that cannot clear.
-            for (int guard = 0; guard < 32 && owner->WorkersAllocated(r, c, mod.Generation) != 0; ++guard)
-                CycleHarvest(flow, p, c, r);
-            return;
+            clear(r);
+            break;
         }
+    // Harvests planned for people who now work elsewhere would have more people working than
+    // the city has: while it is still overdrawn, clear more, Energy first.
+    for (int r = 4; r >= 0 && city.FreePeople() < 0; --r)
+        if (owner->WorkersAllocated(r, c, mod.Generation) > 0)
+            clear(r);
 }
 
 void OpenHarvestPlan(MainFlow& flow, int x, int y)

@@ -238,12 +238,13 @@ bool PermissionRound::CheckRows(MainFlow& flow, QList<Payment>* payments)
             }
             pay.PayeeCity = d;
             const int c = WorkUnitCost(mod_, *paying, 6, total);
-            const int free = int(paying->Population()) - paying->WorkersUsed();
+            // Earlier rows' education counts too, or two rows could spend the same people.
+            const int free = int(paying->Population()) - paying->WorkersUsed() - total;
             if (free < c) {
                 FailRow(i);
                 return false;
             }
-            if (free - paying->WorkersAllocated() - total < c)
+            if (free - paying->WorkersAllocated() < c)
                 ReleaseHarvests(flow, *paying, c);
             pay.People = c;
             total += c;
@@ -281,6 +282,8 @@ bool PermissionRound::Accept(MainFlow& flow)
                                            int16_t(payer->WorkersAllocated(6, payingNumber, g) + pay.People));
                 CCity* d = mod_.Cities(payee, pay.PayeeCity);
                 d->SetEducation(int16_t(d->Education() + 1));
+                if (paying->FreePeople() < 0)
+                    ReleaseHarvests(flow, *paying, -paying->FreePeople());
             }
         }
     }

@@ -42,7 +42,6 @@ void TradeDeal::Reset()
         prices_[1][size_t(r)] = p2 ? p2->SellingPrice(r, number2_, mod_.Generation) : 0;
     }
     money_ = {p1 ? p1->Money() : 0, p2 ? p2->Money() : 0};
-    priceSet_ = {};
     sides_ = {};
     for (int s = 0; s < 2; ++s)
         ShowSide(s);
@@ -88,13 +87,9 @@ void TradeDeal::ShowSide(int s)
         return;
     }
     if (!fair_) {
-        // Each resource waits for its own price: the state left by another tab (an empty stock,
-        // a price set, the money tab) must neither lock this one nor sell it unpriced.
-        const bool set = priceSet_[size_t(s)][size_t(r)];
-        side.ArrowEnabled = set;
-        side.PriceEnabled = side.SliderEnabled = !set;
-        if (set)
-            side.Slider = prices_[size_t(s)][size_t(r)];
+        // A seller names the price before each sale.
+        side.SliderEnabled = side.PriceEnabled = true;
+        side.ArrowEnabled = false;
         return;
     }
     const int price = FairPrice(s, r);
@@ -131,7 +126,6 @@ void TradeDeal::SetPrice(int s)
     if (side.Tab == 6 || !side.PriceEnabled)
         return;
     prices_[size_t(s)][size_t(side.Tab - 1)] = side.Slider;
-    priceSet_[size_t(s)][size_t(side.Tab - 1)] = true;
     side.PriceEnabled = side.SliderEnabled = false;
     side.ArrowEnabled = true;
 }

@@ -63,7 +63,6 @@ private:
     bool moneyTab_, fair_;
     std::array<std::array<int, 5>, 2> counts_{};
     std::array<std::array<int, 5>, 2> prices_{};
-    std::array<std::array<bool, 5>, 2> priceSet_{}; // Making Money: "Set Price" pressed
     std::array<int, 2> money_{}, oldMoney_{};
     std::array<Side, 2> sides_;
     std::array<int, 5> change_{};

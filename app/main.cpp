@@ -2,6 +2,7 @@
 #include "flow/CommandLine.h"
 #include "flow/MainFlow.h"
 #include "flow/frmMain.h"
+#include "flow/frmSplash.h"
 #include "game/MutuMod.h"
 
 #include <QApplication>
@@ -54,8 +55,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "mutuara: %s\n", qPrintable(seedError));
 
     MainFlow flow(mod);
-    frmMain window(mod, flow, line);
-    window.EnsureStartMap();
-    window.show();
+    frmSplash splash;
+    frmMain window(mod, flow, line, &splash);
+    window.ShowAtStart();
     return app.exec();
 }

@@ -5,11 +5,17 @@
 #include "flow/MainFlow.h"
 #include "flow/EndPhase.h"
 #include "flow/NewGame.h"
+#include "flow/NewGameChoice.h"
 #include "flow/TutorialCards.h"
 #include "flow/frmAbout.h"
 #include "flow/frmElectionResults.h"
 #include "flow/frmEvents.h"
 #include "flow/frmTimedNotice.h"
+#include "flow/frmChoosePlayers.h"
+#include "flow/frmEvents.h"
+#include "flow/frmInfo.h"
+#include "flow/frmPlayOrder.h"
+#include "flow/frmSplash.h"
 #include "game/MutuMod.h"
 #include "ui/ArtIcons.h"
 #include "ui/MainBoard.h"
@@ -25,6 +31,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -73,12 +80,11 @@ QColor TextOn(const QColor& back)
 
 } // namespace
 
-frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, QWidget* parent)
-    : QMainWindow(parent), mod_(mod), flow_(flow), commandLine_(commandLine),
+frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, frmSplash* splash)
+    : QMainWindow(nullptr), mod_(mod), flow_(flow), commandLine_(commandLine),
       table_(std::make_unique<QtTable>(this))
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Mutuara: Vellorum (%1)").arg(AppVersionText()));
     setWindowIcon(ArtIcon(QStringLiteral("mutuara")));
     mod_.SetAsk(table_.get());
 
@@ -92,8 +98,6 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     statusBar()->addWidget(lblStatus, 1);
     statusBar()->setSizeGripEnabled(true);
 
-    about_ = new frmAbout(this);
-    about_->SetVersion(AppVersionText());
     events_ = new frmEvents(this);
     results_ = new frmElectionResults(this);
     notice_ = new frmTimedNotice(this);
@@ -122,12 +126,70 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, Q
     });
     HookBoard();
     resize(1024, 720);
-    LoadStartMap();
+    StartUp(splash);
+}
+
+void frmMain::StartUp(frmSplash* splash)
+{
+    auto status = [splash](const QString& text) {
+        if (splash)
+            splash->SetStatus(text);
+    };
+    setWindowTitle(QStringLiteral("Mutuara: Vellorum (%1)").arg(AppVersionText()));
+    const QString mapName = StartUpMapName();
+    if (splash) {
+        splash->show();
+        status(QStringLiteral("Loading"));
+        QCoreApplication::processEvents(); // the splash is painted before the work begins
+    }
+    mod_.InitSkillNames();
+    // Every run plays differently; tests that need fixed rolls install their own generator.
+    if (auto* seeded = dynamic_cast<SeededRandom*>(&mod_.Random()))
+        seeded->Seed(uint64_t(QTime::currentTime().msecsSinceStartOfDay()));
+
+    startError_.clear();
+    if (!mapName.isEmpty())
+        LoadBoardMap(mapName, &startError_, status);
+
+    status(QStringLiteral("Initializing Secondary Windows"));
+    LoadSecondaryWindows();
+
+    status(QStringLiteral("Initializing Main Window"));
+    board_->Zoom(4); // the map shown whole at 100 %, from its top left corner
+    board_->ScrollHome();
     flow_.SetStep(-1);
     flow_.SetStatus(1);
     ApplyCommands();
     if (!startError_.isEmpty())
         lblStatus->setText(startError_);
+    if (splash)
+        splash->hide();
+}
+
+void frmMain::LoadSecondaryWindows()
+{
+    about_ = new frmAbout(this);
+    about_->SetVersion(AppVersionText());
+    table_->Accept();
+    table_->Tutorial();
+    table_->SkillDrawWindow();
+    table_->Election();
+    info_ = new frmInfo(this);
+    table_->NewGameWindow(); // with Choose Players and the game description
+    playOrder_ = new frmPlayOrder(this);
+    maps_->Terrain();
+    table_->Work();
+}
+
+void frmMain::ShowAtStart()
+{
+    show();
+    if (!startedWithoutMaps_)
+        return;
+    // The window was shown once for the map choice: lay the toolbar out afresh.
+    QCoreApplication::processEvents();
+    mnuVToolbar->trigger();
+    mnuVToolbar->trigger();
 }
 
 frmMain::~frmMain()
@@ -503,6 +565,8 @@ void frmMain::FirstActivation()
         mod_.Flow.GameFileName = commandLine_.GamePath;
         flow_.RunCommand(QStringLiteral("Load Game File"));
     }
+    if (commandLine_.FillPlayers)
+        table_->ChoosePlayers()->Prefill(newgame::Prefilled());
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <array>
+#include <functional>
 #include <memory>
 
 class MainFlow;
@@ -20,8 +21,11 @@ class QtTable;
 class frmAbout;
 class frmElectionResults;
 class frmEvents;
+class frmInfo;
 class frmMoney;
 class frmTimedNotice;
+class frmPlayOrder;
+class frmSplash;
 class QAction;
 class QFrame;
 class QLabel;
@@ -36,8 +40,10 @@ class Tessellon;
 class frmMain : public QMainWindow, public Presentation {
     Q_OBJECT
 public:
+    // Builds the window and starts up: the start map on the board, the secondary windows made,
+    // no game. A splash, when given, shows what is being loaded meanwhile.
     frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine = {},
-            QWidget* parent = nullptr);
+            frmSplash* splash = nullptr);
     ~frmMain() override;
 
     MainFlow& Flow() const { return flow_; }
@@ -51,10 +57,12 @@ public:
     void LimitSize();
     // Loads MapFolder & name & ".bmp" and ".txt" onto the board; on failure the board stays as
     // it was and *error says why.
-    bool LoadBoardMap(const QString& name, QString* error = nullptr);
-    // When the catalogue held no map at start-up, asks for one (generate or pick) and shows it.
-    // False when no map could be had.
-    bool EnsureStartMap();
+    // progress, when set, hears what is being loaded.
+    bool LoadBoardMap(const QString& name, QString* error = nullptr,
+                      const std::function<void(const QString&)>& progress = {});
+    // Shows the window once start-up is done; after a start without maps the toolbar is laid
+    // out again.
+    void ShowAtStart();
 
     // Menus ("&Game", "&View", "&Zoom", "&Action", "&Help") and their entries.
     QMenu* mnuGame = nullptr;
@@ -142,6 +150,8 @@ public:
     frmElectionResults* ElectionResults() const { return results_; }
     // "Producing Resources !" and "Consuming Resources !".
     frmTimedNotice* TimedNotice() const { return notice_; }
+    frmInfo* Info() const { return info_; }
+    frmPlayOrder* PlayOrder() const { return playOrder_; }
     frmMoney* Money() const { return money_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
@@ -160,8 +170,10 @@ private:
     void HookBoard();
     // Mouse activity on the city strip: picking an icon up, putting a dragged city back.
     bool StripEvent(QObject* watched, QEvent* event);
-    void LoadStartMap();
-    bool ShowStartMap(const QString& name);
+    void StartUp(frmSplash* splash);
+    // The catalogue's first map; without one the player must generate or pick a map first.
+    QString StartUpMapName();
+    void LoadSecondaryWindows();
     void ShowZoomEntries();
     void FirstActivation();
     void BlinkTick();
@@ -180,10 +192,13 @@ private:
     frmEvents* events_ = nullptr;
     frmElectionResults* results_ = nullptr;
     frmTimedNotice* notice_ = nullptr;
+    frmInfo* info_ = nullptr;
     frmMoney* money_ = nullptr;
+    frmPlayOrder* playOrder_ = nullptr;
     MapCommands* maps_ = nullptr;
     QTimer* tmrMoneyHide = nullptr;
     bool activated_ = false;
+    bool startedWithoutMaps_ = false;
     bool closing_ = false;
     Qt::WindowStates lastWindowState_;
     bool moneyWasVisible_ = false;

@@ -6,6 +6,7 @@
 #include "actions/Placement.h"
 #include "board/MapCatalogue.h"
 #include "board/MapCommands.h"
+#include "board/SaveMapAs.h"
 #include "flow/MainFlow.h"
 #include "game/MutuMod.h"
 #include "ui/MainBoard.h"
@@ -127,46 +128,28 @@ void frmMain::ShowZoomEntries()
     tbButton[QStringLiteral("Fit To Window")]->setChecked(e.Fit);
 }
 
-bool frmMain::EnsureStartMap()
+QString frmMain::StartUpMapName()
 {
-    if (!mod_.Flow.MapName.isEmpty() || mod_.Flow.MapFolder.isEmpty())
-        return true;
+    if (mod_.Flow.MapFolder.isEmpty())
+        return {};
+    if (const auto first = FirstCatalogueMap(mod_.Flow.MapFolder))
+        return first->Name;
     // An empty catalogue: the player generates or picks a map before anything else.
+    startedWithoutMaps_ = true;
     const QString name = maps_->StartUpMapName();
-    if (name.isEmpty() || name == QLatin1String("*"))
-        return false;
-    if (!ShowStartMap(name)) {
-        lblStatus->setText(startError_);
-        return false;
-    }
-    flow_.SetStatus(1);
-    ApplyCommands();
-    return true;
+    return name == QLatin1String("*") ? QString() : name;
 }
 
-void frmMain::LoadStartMap()
-{
-    const auto first = mod_.Flow.MapFolder.isEmpty() ? std::nullopt : FirstCatalogueMap(mod_.Flow.MapFolder);
-    ShowStartMap(first ? first->Name : QString());
-}
-
-bool frmMain::ShowStartMap(const QString& name)
-{
-    // The map (none: the board as it is) shown whole at 100 %.
-    startError_.clear();
-    const bool loaded = name.isEmpty() || LoadBoardMap(name, &startError_);
-    board_->Zoom(4);
-    board_->ScrollHome();
-    return loaded;
-}
-
-bool frmMain::LoadBoardMap(const QString& name, QString* error)
+bool frmMain::LoadBoardMap(const QString& name, QString* error,
+                           const std::function<void(const QString&)>& progress)
 {
     const QString base = mod_.Flow.MapFolder + name;
-    if (!board_->LoadMap(base + QStringLiteral(".bmp"), base + QStringLiteral(".txt"), error))
+    mnuGSaveMap->setEnabled(IsGeneratedMapName(name));
+    if (!board_->LoadMap(base + QStringLiteral(".bmp"), base + QStringLiteral(".txt"), error, progress)) {
+        mnuGSaveMap->setEnabled(IsGeneratedMapName(mod_.Flow.MapName));
         return false;
+    }
     mod_.Flow.MapName = name;
-    mnuGSaveMap->setEnabled(name == QLatin1String("Saved") || name == QLatin1String("Random"));
     return true;
 }
 

@@ -6,6 +6,8 @@
 #include "flow/frmElectionResults.h"
 #include "flow/frmEvents.h"
 #include "flow/frmTimedNotice.h"
+#include "flow/frmInfo.h"
+#include "flow/frmPlayOrder.h"
 #include "game/MutuMod.h"
 #include "ui/CityPictures.h"
 #include "ui/CityStamp.h"
@@ -150,10 +152,11 @@ void frmMain::OpenMoneyWindow()
         SetMoneyShown(true);
 }
 
+// The information window shows only its skill card summary so far.
 void frmMain::InfoHarvestCursor(bool) {}
 void frmMain::UpdateInfoWindow(int) {}
-bool frmMain::InfoWindowVisible() const { return false; }
-void frmMain::ShowInfoWindow(const QString&, int, int) {}
+bool frmMain::InfoWindowVisible() const { return info_ && info_->isVisible(); }
+void frmMain::ShowInfoWindow(const QString& caption, int, int) { info_->ShowInfo(mod_, caption); }
 
 namespace {
 constexpr QSize kScene(380, 210);
@@ -176,7 +179,11 @@ void frmMain::ShowEvents(int generation, const QStringList& events, bool modal)
         ExecModal(events_);
 }
 
-void frmMain::ShowPlayOrder(const QStringList&, const QString&) {}
+void frmMain::ShowPlayOrder(const QStringList& lines, const QString& banker)
+{
+    playOrder_->SetOrder(lines, banker);
+    ExecModal(playOrder_);
+}
 void frmMain::ShowElectionResults(const QString& winner, const QString& fund)
 {
     results_->SetResults(winner, fund);

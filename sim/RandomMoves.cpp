@@ -9,6 +9,9 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <array>
+
 namespace randommoves {
 namespace {
 
@@ -90,13 +93,28 @@ void BuildLine(Context& c, int player)
                 mod.Naming().CellCoords(end, &x, &y);
                 starts.append({x, y});
             }
-    const auto start = starts[c.Table.Pick(int(starts.size()))];
+    const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
+    const auto others = PlacedCities(mod, 0);
+    // How far a cell is from the nearest city other than the builder.
+    auto distance = [&](std::pair<int, int> cell) {
+        double best = 1e300;
+        const QPointF from = geo.Center({int16_t(cell.first), int16_t(cell.second)});
+        for (const auto& t : others)
+            if (t != builder) {
+                const QPointF d = geo.Center({int16_t(t.first), int16_t(t.second)}) - from;
+                best = std::min(best, d.x() * d.x() + d.y() * d.y());
+            }
+        return best;
+    };
+    auto start = starts[c.Table.Pick(int(starts.size()))];
+    if (c.Table.Chance(0.7))
+        start = *std::min_element(starts.begin(), starts.end(),
+                                  [&](auto l, auto r) { return distance(l) < distance(r); });
     Click(c, start);
     if (!mod.Click.ChoosingLineEnd) {
         c.Flow.mnuAMode(-1);
         return;
     }
-    const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
     const int o = mod.Board.Orientation() == 0 ? 0 : 1;
     QList<std::pair<int, int>> finishes;
     QList<int> sides;
@@ -115,7 +133,12 @@ void BuildLine(Context& c, int player)
         c.Flow.mnuAMode(-1);
         return;
     }
-    const int pick = c.Table.Pick(int(finishes.size()));
+    // Lines mostly head for the nearest other city, so that cities come to be joined.
+    int pick = c.Table.Pick(int(finishes.size()));
+    if (c.Table.Chance(0.7))
+        for (int i = 0; i < finishes.size(); ++i)
+            if (distance(finishes[i]) < distance(finishes[pick]))
+                pick = i;
     const auto finish = finishes[pick];
     const QString from = mod.CellName(start.first, start.second);
     const QString to = mod.CellName(finish.first, finish.second);
@@ -172,6 +195,51 @@ void Educate(Context& c, int player)
         Check(Snapshot::Of(mod) == before, QStringLiteral("a refused education moved money, units or people"));
         ++c.Counts["educate-refused"];
     }
+    c.Observe();
+    c.Flow.mnuAMode(-1);
+}
+
+void Trade(Context& c, int player)
+{
+    MutuMod& mod = c.Flow.Mod();
+    const auto own = PlacedCities(mod, player);
+    const auto all = PlacedCities(mod, 0);
+    if (own.isEmpty() || all.size() < 2)
+        return;
+    c.Flow.mnuAMode(3);
+    const auto first = own[c.Table.Pick(int(own.size()))];
+    const QString from = mod.CellName(first.first, first.second);
+    // Mostly a city the first is joined to; now and then any other, which the action ignores.
+    QList<std::pair<int, int>> partners;
+    for (const auto& cell : all)
+        if (cell != first && (mod.Transport.IsConnected(from, mod.CellName(cell.first, cell.second)) || c.Table.Chance(0.05)))
+            partners.append(cell);
+    if (partners.isEmpty())
+        return;
+    const auto second = partners[c.Table.Pick(int(partners.size()))];
+    CCity* a = mod.CityAt(mod.CellName(first.first, first.second));
+    CCity* b = mod.CityAt(mod.CellName(second.first, second.second));
+    // Units of each resource and their costs over the two cities; only a Making Money sale
+    // may change a cost, to the price paid.
+    auto units = [&](int r) {
+        QList<int16_t> costs = a->Stock(r).Items() + b->Stock(r).Items();
+        std::sort(costs.begin(), costs.end());
+        return costs;
+    };
+    std::array<QList<int16_t>, 5> before;
+    for (int r = 0; r < 5; ++r)
+        before[size_t(r)] = units(r);
+    const bool sale = mod.GameType == vocab::MakingMoney && mod.CityOwnerAt(a->Location()) != mod.CityOwnerAt(b->Location());
+    Click(c, first);
+    Click(c, second);
+    for (int r = 0; r < 5; ++r) {
+        const QList<int16_t> after = units(r);
+        Check(after.size() == before[size_t(r)].size(),
+              QStringLiteral("a trade made or lost units of %1").arg(vocab::ResourceName(r)));
+        Check(sale || after == before[size_t(r)],
+              QStringLiteral("a trade changed what units of %1 cost").arg(vocab::ResourceName(r)));
+    }
+    ++c.Counts[mod.Click.FirstLocation.isEmpty() ? QStringLiteral("trade") : QStringLiteral("trade-not-joined")];
     c.Observe();
     c.Flow.mnuAMode(-1);
 }

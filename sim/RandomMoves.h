@@ -30,5 +30,7 @@ struct Context {
 void BuildLine(Context& c, int player);
 // One of the player's cities educates a random city.
 void Educate(Context& c, int player);
+// One of the player's cities trades with another city.
+void Trade(Context& c, int player);
 
 } // namespace randommoves

@@ -156,6 +156,7 @@ private:
                     return; // no room left on the board
                 break;
             case 1: PlanHarvests(); break;
+            case 2: TradeAfterProduction(); break;
             default: break;
             }
             const int step = mod_.Step, generation = mod_.Generation;
@@ -199,15 +200,33 @@ private:
             for (int p = 1; p <= 6; ++p) {
                 if (!mod_.Players(p) || (turns && p != OnTurn()))
                     continue;
-                if (table_.Chance(0.4))
-                    randommoves::BuildLine(context, p);
+                for (int tries = 0; tries < 3; ++tries)
+                    if (table_.Chance(0.6))
+                        randommoves::BuildLine(context, p);
                 if (table_.Chance(0.25))
                     randommoves::Educate(context, p);
+                if (table_.Chance(0.3))
+                    randommoves::Trade(context, p);
             }
             if (turns)
                 flow_.TurnIndicatorClick();
         }
         flow_.mnuAMode(-1);
+    }
+
+    // After production only trading is open.
+    void TradeAfterProduction()
+    {
+        const bool turns = mod_.GameType == vocab::MakingMoney;
+        randommoves::Context context{flow_, table_, counts_, [this] { Observe(); }};
+        const int rounds = turns ? int(WaitingSeats().size()) : 1;
+        for (int round = 0; round < rounds; ++round) {
+            for (int p = 1; p <= 6; ++p)
+                if (mod_.Players(p) && (!turns || p == OnTurn()) && table_.Chance(0.5))
+                    randommoves::Trade(context, p);
+            if (turns)
+                flow_.TurnIndicatorClick();
+        }
     }
 
     QList<int> WaitingSeats() const

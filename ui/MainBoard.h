@@ -85,8 +85,9 @@ public:
     // The resource label k, or nullptr while it has not been made.
     QLabel* CellRes(int k) const;
     // Loads a board picture and a map data file and applies them. On failure nothing changes
-    // and *error says why.
-    bool LoadMap(const QString& picturePath, const QString& dataPath, QString* error = nullptr);
+    // and *error says why. progress, when set, hears each stage as it begins.
+    bool LoadMap(const QString& picturePath, const QString& dataPath, QString* error = nullptr,
+                 const std::function<void(const QString&)>& progress = {});
 
     // ---- Zoom and scrolling.
     // level: 2, 4, 8, boardzoom::Fit, or negative to re-apply the current setting.

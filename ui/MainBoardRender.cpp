@@ -58,17 +58,25 @@ void MainBoard::ApplyBoardSettings()
     TrimPanelToHex(pnlHex0);
 }
 
-bool MainBoard::LoadMap(const QString& picturePath, const QString& dataPath, QString* error)
+bool MainBoard::LoadMap(const QString& picturePath, const QString& dataPath, QString* error,
+                        const std::function<void(const QString&)>& progress)
 {
+    auto stage = [&progress](const char* text) {
+        if (progress)
+            progress(QString::fromLatin1(text));
+    };
+    stage("Loading Map Picture");
     QImage picture;
     if (!picture.load(picturePath)) {
         if (error)
             *error = QStringLiteral("%1: the board picture cannot be read").arg(picturePath);
         return false;
     }
+    stage("Loading Map Data");
     CBoard board;
     if (!board.Load(dataPath, error))
         return false;
+    stage("Initializing Tessellon");
     mod_.Board = std::move(board);
     tsBoard->SetPicture(picture);
     ApplyBoardSettings();

@@ -6,6 +6,11 @@
 #include "actions/frmTrade.h"
 #include "actions/frmWork.h"
 #include "flow/frmElection.h"
+#include "flow/NewGameChoice.h"
+#include "flow/frmChoosePlayers.h"
+#include "flow/frmGameInfo.h"
+#include "flow/frmNewGame.h"
+#include "flow/frmSkillDraw.h"
 #include "flow/frmTutorial.h"
 #include "ui/frmMsgBox.h"
 
@@ -25,6 +30,10 @@ QtTable::~QtTable()
         delete eduCost_.data();
         delete barter_.data();
         delete trade_.data();
+        delete newGame_.data(); // before the windows it refers to
+        delete choosePlayers_.data();
+        delete gameInfo_.data();
+        delete skillDraw_.data();
     }
 }
 
@@ -84,6 +93,34 @@ frmTrade* QtTable::TradeWindow()
     return trade_;
 }
 
+frmChoosePlayers* QtTable::ChoosePlayers()
+{
+    if (!choosePlayers_)
+        choosePlayers_ = new frmChoosePlayers(*this, owner_);
+    return choosePlayers_;
+}
+
+frmGameInfo* QtTable::GameInfo()
+{
+    if (!gameInfo_)
+        gameInfo_ = new frmGameInfo(owner_);
+    return gameInfo_;
+}
+
+frmNewGame* QtTable::NewGameWindow()
+{
+    if (!newGame_)
+        newGame_ = new frmNewGame(*ChoosePlayers(), *GameInfo(), owner_);
+    return newGame_;
+}
+
+frmSkillDraw* QtTable::SkillDrawWindow()
+{
+    if (!skillDraw_)
+        skillDraw_ = new frmSkillDraw(owner_);
+    return skillDraw_;
+}
+
 int QtTable::AskMessage(const QString& prompt, int buttons, const QString& title)
 {
     return MsgBox()->AskMessage(prompt, buttons, title);
@@ -103,9 +140,20 @@ void QtTable::WaitForPick() { QCoreApplication::processEvents(QEventLoop::WaitFo
 
 QString QtTable::ChooseMap(bool cancelAllowed) { return chooseMap ? chooseMap(cancelAllowed) : QString(); }
 
-// The New Game and Draw Skill Cards dialogs are being built.
-bool QtTable::ChooseNewGame(NewGameChoice&) { return false; }
-void QtTable::DrawSkillCards(SkillDraw&) {}
+bool QtTable::ChooseNewGame(NewGameChoice& choice)
+{
+    frmNewGame* newGame = NewGameWindow();
+    const int players = newGame->Ask().toInt();
+    if (players < 1)
+        return false;
+    choice.GameType = newGame->GameType();
+    choice.Players = players;
+    choice.Names = ChoosePlayers()->Names().mid(0, players);
+    choice.Colors = ChoosePlayers()->Colors().mid(0, players);
+    return true;
+}
+
+void QtTable::DrawSkillCards(SkillDraw& draw) { SkillDrawWindow()->Run(draw); }
 
 bool QtTable::PlanHarvests(HarvestPlan& plan) { return Work()->Plan(plan); }
 

@@ -12,7 +12,11 @@ class frmAccept;
 class frmBarter;
 class frmEduCost;
 class frmElection;
+class frmChoosePlayers;
+class frmGameInfo;
 class frmMsgBox;
+class frmNewGame;
+class frmSkillDraw;
 class frmTrade;
 class frmTutorial;
 class frmWork;
@@ -42,6 +46,7 @@ public:
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;
 
+    // The windows, each made when first asked for and then reused.
     frmMsgBox* MsgBox();
     frmTutorial* Tutorial();
     frmWork* Work();
@@ -51,6 +56,10 @@ public:
     // Named apart from the Barter and Trade questions.
     frmBarter* BarterWindow();
     frmTrade* TradeWindow();
+    frmNewGame* NewGameWindow();
+    frmChoosePlayers* ChoosePlayers();
+    frmGameInfo* GameInfo();
+    frmSkillDraw* SkillDrawWindow();
 
 private:
     QPointer<QWidget> owner_;
@@ -62,4 +71,8 @@ private:
     QPointer<frmEduCost> eduCost_;
     QPointer<frmBarter> barter_;
     QPointer<frmTrade> trade_;
+    QPointer<frmNewGame> newGame_;
+    QPointer<frmChoosePlayers> choosePlayers_;
+    QPointer<frmGameInfo> gameInfo_;
+    QPointer<frmSkillDraw> skillDraw_;
 };

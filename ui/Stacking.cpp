@@ -13,6 +13,8 @@ void SetTopmost(QWidget* window, bool onTop)
 {
     if (!window)
         return;
+    // Disabling the window takes the focus from its controls: the one chosen comes back after.
+    QWidget* focus = window->focusWidget();
     window->setEnabled(false);
     if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
         const bool visible = window->isVisible();
@@ -26,6 +28,8 @@ void SetTopmost(QWidget* window, bool onTop)
     if (!IsFloatingWindow(window) && !onTop)
         ShowFloats(true);
     window->setEnabled(true);
+    if (focus)
+        focus->setFocus();
 }
 
 void ShowFloats(bool visible)

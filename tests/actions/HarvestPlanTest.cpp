@@ -167,9 +167,12 @@ TEST(ReleaseHarvests, ClearsTheFirstResourceAboveTheShortfall)
 {
     struct Case {
         int energy, metal;
+        int used; // people already at other work
         bool energyCleared, metalCleared;
     };
-    for (const Case& c : {Case{5, 3, true, false}, Case{3, 3, false, false}}) {
+    // Without free people left the first resource above the shortfall goes; a city still
+    // overdrawn after that loses more, so nobody works who is not there.
+    for (const Case& c : {Case{5, 3, 12, true, false}, Case{3, 3, 14, false, false}, Case{3, 3, 18, true, true}}) {
         Planning f;
         CCity& city = f.City(kOcean, Deposit(6, 2), vocab::Privileged);
         city.SetResourceType(2, vocab::Metal);
@@ -178,7 +181,7 @@ TEST(ReleaseHarvests, ClearsTheFirstResourceAboveTheShortfall)
         alex.SetWorkersAllocated(vocab::Energy, 1, 1, int16_t(c.energy));
         alex.SetWorkersAllocated(vocab::Metal, 1, 1, int16_t(c.metal));
         city.SetWorkersAllocated(int16_t(c.energy + c.metal));
-        city.SetWorkersUsed(int16_t(20 - c.energy - c.metal)); // no free people
+        city.SetWorkersUsed(int16_t(c.used));
         ReleaseHarvests(f.flow, city, 4);
         EXPECT_EQ(alex.WorkersAllocated(vocab::Energy, 1, 1) == 0, c.energyCleared);
         EXPECT_EQ(alex.WorkersAllocated(vocab::Metal, 1, 1) == 0, c.metalCleared);

@@ -310,11 +310,12 @@ TEST(MapCommands, SaveMapAsKeepsTheGeneratedMapAndTheNextChoiceListsIt)
 
 TEST(MapCommands, StartUpWithoutMapsMakesThePlayerGenerateOne)
 {
-    Folder folder(false);
-    Mod m(folder.Path());
+    Folder folder(false), full;
+    Mod m(full.Path());
     MainFlow flow(m.mod);
     frmMain window(m.mod, flow);
     m.mod.SetAsk(&m.table);
+    m.mod.Flow.MapFolder = folder.Path();
     WhenModal([&](QWidget* w) {
         auto* param = qobject_cast<frmParam*>(w);
         ASSERT_NE(param, nullptr) << "Random Map was chosen by itself";
@@ -328,7 +329,6 @@ TEST(MapCommands, StartUpWithoutMapsMakesThePlayerGenerateOne)
     EXPECT_FALSE(window.isVisible()) << "hidden again as it was";
     EXPECT_TRUE(window.Maps()->ChooseMap()->cmdCancel->isEnabled());
 
-    Folder full;
     m.mod.Flow.MapFolder = full.Path();
     EXPECT_EQ(window.Maps()->StartUpMapName(), "USmap");
 }

@@ -7,6 +7,7 @@
 #include "game/MutuMod.h"
 #include "game/Presentation.h"
 #include "game/Vocabulary.h"
+#include "tests/support/TinyMapFolder.h"
 #include "ui/MainBoard.h"
 #include "ui/frmMsgBox.h"
 
@@ -25,27 +26,7 @@
 
 namespace {
 
-// A map folder with one small map "Tiny": a 12 x 16 board on a 600-pixel picture.
-struct MapFolder {
-    QTemporaryDir dir;
-    MapFolder(int orientation = 0)
-    {
-        CBoard b;
-        b.Reset(12, 16);
-        b.SetSettings(1, orientation, 1, 5, 600);
-        CBoard::Cell cell;
-        cell.Valid = cell.Visible = true;
-        cell.Terrain = uint8_t(1 << vocab::Forest);
-        for (int x = 1; x <= 12; ++x)
-            for (int y = 1; y <= 16; ++y)
-                b.SetCell(x, y, cell);
-        EXPECT_TRUE(mapfile::WriteMapFile(b, dir.filePath("Tiny.txt")));
-        QImage picture(600, 420, QImage::Format_RGB32);
-        picture.fill(QColor(30, 110, 60));
-        EXPECT_TRUE(picture.save(dir.filePath("Tiny.bmp")));
-    }
-    QString Path() const { return dir.path() + "/"; }
-};
+using MapFolder = TinyMapFolder;
 
 struct MainFixture {
     MutuMod mod;
@@ -111,35 +92,42 @@ TEST(frmMainBoard, EmptyCatalogueAsksForAGeneratedMapFirst)
     MutuMod mod;
     MainFlow flow(mod);
     mod.Flow.MapFolder = dir.path() + "/";
-    frmMain w(mod, flow, CommandLine{});
-    EXPECT_TRUE(mod.Flow.MapName.isEmpty());
 
     // The notice is acknowledged; "Random Map", the only choice, opens the settings; OK generates.
     QStringList seen;
+    bool cancelEnabled = true, mainShown = false;
     QTimer answer;
     answer.setInterval(5);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* box = qobject_cast<frmMsgBox*>(modal)) {
             seen << "notice";
+            EXPECT_EQ(box->lblMessage->text(),
+                      "There are no maps defined in the Maps.txt file, please generate one now.");
             box->done(1);
         } else if (auto* param = qobject_cast<frmParam*>(modal)) {
             seen << "settings";
+            auto* chooser = qobject_cast<QDialog*>(param->parentWidget());
+            if (auto* cancel = chooser ? chooser->findChild<QPushButton*>("cmdCancel") : nullptr)
+                cancelEnabled = cancel->isEnabled();
+            for (QWidget* top : QApplication::topLevelWidgets())
+                mainShown = mainShown || (qobject_cast<frmMain*>(top) && top->isVisible());
             param->cmdOK->click();
         }
     });
     answer.start();
-    EXPECT_TRUE(w.EnsureStartMap());
+    frmMain w(mod, flow, CommandLine{});
     answer.stop();
     EXPECT_EQ(seen, QStringList({"notice", "settings"}));
+    EXPECT_FALSE(cancelEnabled) << "a map must be had";
+    EXPECT_TRUE(mainShown) << "the choice is made over the main window";
+    EXPECT_FALSE(w.isVisible()) << "hidden again until start-up is done";
     EXPECT_EQ(mod.Flow.MapName, "Random");
     EXPECT_TRUE(QFile::exists(dir.filePath("Random.txt")));
     EXPECT_TRUE(w.mnuGSaveMap->isEnabled());
     EXPECT_TRUE(w.mnuZZoom[4]->isChecked());
     EXPECT_EQ(w.tsBoard->BoardWidth(), mod.Board.BoardWidth());
-
-    // A map already shown: nothing more is asked.
-    EXPECT_TRUE(w.EnsureStartMap());
+    EXPECT_EQ(w.lblStatus->text(), "Choose New from the Game menu to begin");
 }
 
 TEST(frmMainBoard, ZoomButtonsStepAndEnable)

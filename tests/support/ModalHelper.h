@@ -5,10 +5,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <vector>
 
 // Runs act(window) as soon as a modal window is active (polled every 5 ms, for up to 5 s).
 inline void WhenModal(std::function<void(QWidget*)> act)
@@ -37,3 +42,50 @@ inline void SaveShot(QWidget* w, const QString& name)
     QDir().mkpath(dir);
     w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
+
+// Answers the modal windows of a whole sequence by their class: while it lives, each window that
+// becomes the active modal one is acted on, once until that action is over (an action that opens
+// another window lasts until that one is done). The classes seen are listed in order.
+class ModalAnswers {
+public:
+    ModalAnswers()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+        timer_.start();
+    }
+
+    void On(const QString& className, std::function<void(QWidget*)> act)
+    {
+        acts_[className] = std::move(act);
+    }
+
+    QStringList seen;
+
+private:
+    void Poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        for (const QPointer<QWidget>& done : acting_)
+            if (done == w)
+                return;
+        const QString name = QString::fromLatin1(w->metaObject()->className());
+        acting_.push_back(w);
+        seen << name;
+        // Acted on from a timer of its own: the action may open the next modal window, and the
+        // polling timer cannot fire again until its own call returns.
+        if (auto act = acts_.find(name); act != acts_.end())
+            QTimer::singleShot(0, w, [this, w, act = act->second] {
+                act(w);
+                std::erase(acting_, QPointer<QWidget>(w));
+            });
+        else
+            ADD_FAILURE() << "no answer for " << name.toStdString();
+    }
+
+    QTimer timer_;
+    std::map<QString, std::function<void(QWidget*)>> acts_;
+    std::vector<QPointer<QWidget>> acting_;
+};
