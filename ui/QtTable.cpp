@@ -1,6 +1,9 @@
 #include "ui/QtTable.h"
 
 #include "actions/frmAccept.h"
+#include "actions/frmBarter.h"
+#include "actions/frmEduCost.h"
+#include "actions/frmTrade.h"
 #include "actions/frmWork.h"
 #include "flow/frmElection.h"
 #include "flow/NewGameChoice.h"
@@ -24,6 +27,9 @@ QtTable::~QtTable()
         delete work_.data();
         delete accept_.data();
         delete election_.data();
+        delete eduCost_.data();
+        delete barter_.data();
+        delete trade_.data();
         delete newGame_.data(); // before the windows it refers to
         delete choosePlayers_.data();
         delete gameInfo_.data();
@@ -64,6 +70,27 @@ frmElection* QtTable::Election()
     if (!election_)
         election_ = new frmElection(owner_);
     return election_;
+}
+
+frmEduCost* QtTable::EduCost()
+{
+    if (!eduCost_)
+        eduCost_ = new frmEduCost(owner_);
+    return eduCost_;
+}
+
+frmBarter* QtTable::BarterWindow()
+{
+    if (!barter_)
+        barter_ = new frmBarter(owner_);
+    return barter_;
+}
+
+frmTrade* QtTable::TradeWindow()
+{
+    if (!trade_)
+        trade_ = new frmTrade(owner_);
+    return trade_;
 }
 
 frmChoosePlayers* QtTable::ChoosePlayers()
@@ -134,12 +161,10 @@ void QtTable::AskPermission(MainFlow& flow, PermissionRound& round) { Accept()->
 
 void QtTable::Elect(ElectionBallot& ballot) { Election()->Elect(ballot); }
 
-// The "Cost of Education" window is being built; until then nothing is paid.
-void QtTable::ChooseEducationCost(EducationCost&) {}
+void QtTable::ChooseEducationCost(EducationCost& cost) { EduCost()->Choose(cost); }
 
-// The barter and trade windows are being built; until then every exchange is cancelled.
-bool QtTable::Barter(BarterDeal&) { return false; }
-bool QtTable::Trade(TradeDeal&) { return false; }
+bool QtTable::Barter(BarterDeal& deal) { return BarterWindow()->Exchange(deal); }
+bool QtTable::Trade(TradeDeal& deal) { return TradeWindow()->Exchange(deal); }
 
 // The finance window is being built; until then nothing is borrowed.
 bool QtTable::ManageFinances(FinanceDeal&) { return false; }

@@ -9,12 +9,15 @@
 
 class QWidget;
 class frmAccept;
+class frmBarter;
+class frmEduCost;
 class frmElection;
 class frmChoosePlayers;
 class frmGameInfo;
 class frmMsgBox;
 class frmNewGame;
 class frmSkillDraw;
+class frmTrade;
 class frmTutorial;
 class frmWork;
 
@@ -50,6 +53,10 @@ public:
     frmWork* Work();
     frmAccept* Accept();
     frmElection* Election();
+    frmEduCost* EduCost();
+    // Named apart from the Barter and Trade questions.
+    frmBarter* BarterWindow();
+    frmTrade* TradeWindow();
     frmNewGame* NewGameWindow();
     frmChoosePlayers* ChoosePlayers();
     frmGameInfo* GameInfo();
@@ -62,6 +69,9 @@ private:
     QPointer<frmWork> work_;
     QPointer<frmAccept> accept_;
     QPointer<frmElection> election_;
+    QPointer<frmEduCost> eduCost_;
+    QPointer<frmBarter> barter_;
+    QPointer<frmTrade> trade_;
     QPointer<frmNewGame> newGame_;
     QPointer<frmChoosePlayers> choosePlayers_;
     QPointer<frmGameInfo> gameInfo_;

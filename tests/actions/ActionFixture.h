@@ -3,6 +3,7 @@
 // A 10 x 10 board whose every cell is a valid site with all six sides of one value, a flow and
 // a scripted table, for the building actions.
 
+#include "actions/Permission.h"
 #include "board/BoardGeometry.h"
 #include "flow/MainFlow.h"
 #include "flow/ScriptedTable.h"
