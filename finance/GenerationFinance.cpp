@@ -1,7 +1,10 @@
 #include "finance/GenerationFinance.h"
 
-// Loans, taxes, auctions and the distribution are not built yet: until they are, the
-// generation end moves no money here.
+#include "finance/FundDistribution.h"
+
+// Interest, taxes and auctions are not built yet: until they are, the generation end collects
+// nothing here.
 void CollectInterest(MainFlow&) {}
 void CollectTaxes(MainFlow&, const TaxBases&) {}
-void DistributeGovernmentFund(MainFlow&) {}
+
+void DistributeGovernmentFund(MainFlow& flow) { DistributeFund(flow); }

@@ -122,3 +122,10 @@ bool ScriptedTable::ManageFinances(FinanceDeal& deal)
         throw std::logic_error("the script has no finance answer");
     return onFinance(deal);
 }
+
+void ScriptedTable::DistributeFund(FundDistribution& distribution)
+{
+    if (!onDistribute)
+        throw std::logic_error("the script has no distribution answer");
+    onDistribute(distribution);
+}

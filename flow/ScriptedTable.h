@@ -56,6 +56,8 @@ public:
     bool Barter(BarterDeal& deal) override;
     bool Trade(TradeDeal& deal) override;
     bool ManageFinances(FinanceDeal& deal) override;
+    void DistributeFund(FundDistribution& distribution) override;
+    std::function<void(FundDistribution&)> onDistribute;
     std::function<bool(FinanceDeal&)> onFinance;
     std::function<bool(BarterDeal&)> onBarter;
     std::function<bool(TradeDeal&)> onTrade;

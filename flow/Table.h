@@ -9,6 +9,7 @@ class BarterDeal;
 class EducationCost;
 class ElectionBallot;
 class FinanceDeal;
+class FundDistribution;
 class HarvestPlan;
 class MainFlow;
 struct NewGameChoice;
@@ -79,4 +80,7 @@ public:
     virtual bool Trade(TradeDeal& deal) = 0;
     // "Finance": true for "&OK"; the caller commits the window's values and holds the round.
     virtual bool ManageFinances(FinanceDeal& deal) = 0;
+    // "Distribution": the President gives the whole fund away; the window only closes by "&OK"
+    // once nothing is left.
+    virtual void DistributeFund(FundDistribution& distribution) = 0;
 };

@@ -3,6 +3,7 @@
 #include "board/MapCommands.h"
 #include "board/SaveMapAs.h"
 #include "flow/MainFlow.h"
+#include "finance/FinanceAction.h"
 #include "flow/EndPhase.h"
 #include "flow/NewGame.h"
 #include "flow/NewGameChoice.h"
@@ -118,6 +119,10 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
     table_->chooseMap = [this](bool cancelAllowed) { return maps_->AskForMap(cancelAllowed); };
     flow_.RegisterCommand(QStringLiteral("New Game"), [this] {
         NewGame(flow_);
+        ApplyCommands();
+    });
+    flow_.RegisterCommand(QStringLiteral("Finance"), [this] {
+        FinanceAction(flow_);
         ApplyCommands();
     });
     flow_.RegisterCommand(QStringLiteral("End Phase"), [this] {

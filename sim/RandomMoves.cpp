@@ -3,6 +3,7 @@
 #include "actions/Dispatcher.h"
 #include "actions/Transportation.h"
 #include "board/BoardGeometry.h"
+#include "finance/FinanceAction.h"
 #include "flow/MainFlow.h"
 #include "game/MutuMod.h"
 #include "sim/RandomTable.h"
@@ -242,6 +243,35 @@ void Trade(Context& c, int player)
     ++c.Counts[mod.Click.FirstLocation.isEmpty() ? QStringLiteral("trade") : QStringLiteral("trade-not-joined")];
     c.Observe();
     c.Flow.mnuAMode(-1);
+}
+
+int Finance(Context& c)
+{
+    MutuMod& mod = c.Flow.Mod();
+    const CPlayer* banker = mod.Players(mod.Flow.Banker);
+    if (!banker)
+        return 0;
+    const int bankBefore = banker->Money();
+    qint64 moneyBefore = 0, balancesBefore = 0;
+    for (int p = 1; p <= 6; ++p)
+        if (const CPlayer* player = mod.Players(p)) {
+            moneyBefore += player->Money();
+            balancesBefore += player->Balance();
+        }
+    FinanceAction(c.Flow);
+    qint64 moneyAfter = 0, balancesAfter = 0;
+    for (int p = 1; p <= 6; ++p)
+        if (const CPlayer* player = mod.Players(p)) {
+            moneyAfter += player->Money();
+            balancesAfter += player->Balance();
+        }
+    const qint64 made = moneyAfter - moneyBefore;
+    // Loans and repayments move money between the bank and a customer and change the balance
+    // by the same amount; only the bank's issue makes money, in steps of 20,000.
+    Check(made >= 0 && made % 200 == 0 && banker->Money() - bankBefore >= made - (balancesAfter - balancesBefore),
+          QStringLiteral("the finance action made %1 from nothing").arg(made));
+    ++c.Counts[made > 0 || balancesAfter != balancesBefore ? QStringLiteral("finance") : QStringLiteral("finance-nothing")];
+    return int(made);
 }
 
 } // namespace randommoves

@@ -30,6 +30,9 @@ struct Context {
 void BuildLine(Context& c, int player);
 // One of the player's cities educates a random city.
 void Educate(Context& c, int player);
+// The player on turn visits the bank (Making Money); returns the money the bank issued, the
+// only money a move may create.
+int Finance(Context& c);
 // One of the player's cities trades with another city.
 void Trade(Context& c, int player);
 

@@ -4,6 +4,7 @@
 #include "actions/Education.h"
 #include "actions/TradeDeal.h"
 #include "finance/FinanceDeal.h"
+#include "finance/FundDistribution.h"
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "flow/Election.h"
@@ -188,4 +189,14 @@ bool RandomTable::ManageFinances(FinanceDeal& deal)
         }
     }
     return Chance(0.85);
+}
+
+void RandomTable::DistributeFund(FundDistribution& distribution)
+{
+    for (int guard = 0; guard < 20 && !distribution.OkEnabled(); ++guard) {
+        distribution.Select(Pick(int(distribution.Names().size())));
+        if (Chance(0.4))
+            distribution.SetSlider(Pick(distribution.SliderMax() + 1));
+        distribution.Give();
+    }
 }

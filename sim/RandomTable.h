@@ -31,6 +31,7 @@ public:
     bool Barter(BarterDeal& deal) override;
     bool Trade(TradeDeal& deal) override;
     bool ManageFinances(FinanceDeal& deal) override;
+    void DistributeFund(FundDistribution& distribution) override;
 
     // The acting player makes a Bank or Capitol pick on the board.
     std::function<void()> onWaitForPick;

@@ -207,6 +207,10 @@ private:
                     randommoves::Educate(context, p);
                 if (table_.Chance(0.3))
                     randommoves::Trade(context, p);
+                if (turns && table_.Chance(0.3)) {
+                    moneyTotal_ += randommoves::Finance(context);
+                    Observe();
+                }
             }
             if (turns)
                 flow_.TurnIndicatorClick();

@@ -168,3 +168,6 @@ bool QtTable::Trade(TradeDeal& deal) { return TradeWindow()->Exchange(deal); }
 
 // The finance window is being built; until then nothing is borrowed.
 bool QtTable::ManageFinances(FinanceDeal&) { return false; }
+
+// The distribution window is being built; until then the President's own entry gets the fund.
+void QtTable::DistributeFund(FundDistribution&) {}

@@ -43,6 +43,7 @@ public:
     bool Barter(BarterDeal& deal) override;
     bool Trade(TradeDeal& deal) override;
     bool ManageFinances(FinanceDeal& deal) override;
+    void DistributeFund(FundDistribution& distribution) override;
 
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;

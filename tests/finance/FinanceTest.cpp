@@ -1,0 +1,181 @@
+#include "actions/Permission.h"
+#include "finance/FinanceAction.h"
+#include "finance/FinanceDeal.h"
+#include "tests/actions/ActionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Alex is the Banker with the Bank city at (3, 5); Betty's city at (7, 5).
+struct Banking : ActionFixture {
+    Banking() : ActionFixture(vocab::MakingMoney)
+    {
+        m.CurrencySymbol = "$";
+        AddCity(1, 1, 3, 5);
+        AddCity(2, 1, 7, 5);
+        m.BankLocation = m.CellName(3, 5);
+        m.Flow.Banker = 1;
+        m.Flow.PlayerOrder = {0, 1, 2, 0, 0, 0, 0};
+        m.Players(1)->SetMoney(1000);
+    }
+    void Turn(int position) { m.Flow.TurnPosition = int16_t(position); }
+};
+
+TEST(Finance, TheBankersOwnTurnIssuesMoney)
+{
+    Banking f;
+    f.Turn(1);
+    QString proposal;
+    f.table.onFinance = [](FinanceDeal& deal) {
+        EXPECT_FALSE(deal.CustomerShown());
+        deal.Up();
+        deal.Up();
+        return true;
+    };
+    f.table.onPermission = [&](MainFlow& flow, PermissionRound& round) {
+        proposal = round.Message();
+        EXPECT_EQ(round.Caption(), "Confirm Action");
+        round.Accept(flow);
+    };
+    FinanceAction(f.flow);
+    EXPECT_EQ(proposal, "Alex is managing finances.\r\n\r\nBanker's money increased by $40,000");
+    EXPECT_EQ(f.m.Players(1)->Money(), 1400);
+}
+
+TEST(Finance, TwoLoansAndARepayment)
+{
+    Banking f;
+    f.Turn(2);
+    f.m.Transport.Add(f.m.CellName(3, 5), f.m.CellName(7, 5), 1); // the Banker's own line
+    QString proposal;
+    f.table.onFinance = [](FinanceDeal& deal) {
+        EXPECT_TRUE(deal.CustomerShown());
+        EXPECT_FALSE(deal.SliderEnabled()); // nothing owed yet
+        deal.Right();
+        deal.Right();
+        EXPECT_TRUE(deal.SliderEnabled());
+        EXPECT_EQ(deal.SliderMax(), 400);
+        deal.SetSlider(50);
+        deal.Left();
+        return true;
+    };
+    f.table.onPermission = [&](MainFlow& flow, PermissionRound& round) {
+        proposal = round.Message();
+        round.Accept(flow);
+    };
+    FinanceAction(f.flow);
+    EXPECT_EQ(proposal, "Betty is managing finances.\r\n\r\nBetty borrowed $40,000\r\nBetty repaid $5,000");
+    EXPECT_EQ(f.m.Players(2)->Balance(), 350);
+    EXPECT_EQ(f.m.Players(2)->Money(), 350);
+    EXPECT_EQ(f.m.Players(1)->Money(), 650);
+}
+
+TEST(Finance, NotConnectedCancelledOrRefused)
+{
+    Banking f;
+    f.Turn(2);
+    f.table.onFinance = [](FinanceDeal&) -> bool { ADD_FAILURE() << "no window without a route"; return false; };
+    FinanceAction(f.flow);
+    EXPECT_EQ(f.table.messages.last().prompt, "You are not connected to the banker!");
+
+    f.m.Transport.Add(f.m.CellName(3, 5), f.m.CellName(7, 5), 1);
+    f.table.onFinance = [](FinanceDeal& deal) {
+        deal.Right();
+        return false; // "&Cancel"
+    };
+    FinanceAction(f.flow);
+    f.table.onFinance = [](FinanceDeal& deal) {
+        deal.Right();
+        return true;
+    };
+    f.table.onPermission = [](MainFlow&, PermissionRound&) {}; // refused
+    FinanceAction(f.flow);
+    EXPECT_EQ(f.m.Players(2)->Money(), 0);
+    EXPECT_EQ(f.m.Players(2)->Balance(), 0);
+    EXPECT_EQ(f.m.Players(1)->Money(), 1000);
+}
+
+TEST(FinanceDeal, SliderSteps)
+{
+    Banking f;
+    struct Case {
+        int balance, money, max, step;
+    };
+    for (const Case& c : {Case{0, 500, 1, 10}, Case{150, 500, 150, 10}, Case{300, 500, 300, 50},
+                          Case{600, 500, 500, 100}, Case{900, 5000, 900, 200}, Case{6000, 6000, 6000, 1000}}) {
+        f.m.Players(2)->SetBalance(c.balance);
+        f.m.Players(2)->SetMoney(c.money);
+        FinanceDeal deal(f.m, 1, 2);
+        EXPECT_EQ(deal.SliderMax(), c.max) << c.balance;
+        EXPECT_EQ(deal.SliderStep(), c.step) << c.balance;
+        EXPECT_EQ(deal.SliderEnabled(), c.balance > 0);
+    }
+}
+
+} // namespace
+
+#include "finance/FundDistribution.h"
+
+namespace {
+
+TEST(FundDistribution, TheWholeFundAtOnce)
+{
+    Banking f;
+    FundDistribution d(f.m, {"Alex", "Betty"}, 1, 150);
+    EXPECT_EQ(d.Slider(), 150);
+    EXPECT_FALSE(d.OkEnabled());
+    d.Give();
+    EXPECT_TRUE(d.OkEnabled());
+    EXPECT_FALSE(d.SliderEnabled());
+    EXPECT_EQ(d.Assigned(1), 150);
+    d.PayOut(f.m);
+    EXPECT_EQ(f.m.Players(2)->Money(), 150);
+}
+
+TEST(FundDistribution, GiftsUntilNothingIsLeft)
+{
+    Banking f;
+    f.AddPlayer(3, "Charles");
+    FundDistribution d(f.m, {"Alex", "Betty", "Charles"}, 0, 100);
+    for (int who : {0, 1, 2}) {
+        d.Select(who);
+        d.SetSlider(30);
+        d.Give();
+    }
+    EXPECT_EQ(d.Remaining(), 10);
+    EXPECT_EQ(d.Slider(), 10); // dropped to what is left
+    d.SetSlider(0);
+    d.Give(); // nothing given
+    EXPECT_EQ(d.Remaining(), 10);
+    d.SetSlider(10);
+    d.Give();
+    EXPECT_EQ(d.Assigned(2), 40);
+    EXPECT_TRUE(d.OkEnabled());
+    EXPECT_EQ(d.PlayerMoney(), 40);
+    d.Reset();
+    EXPECT_EQ(d.Assigned(2), 0);
+    EXPECT_EQ(d.Slider(), 100);
+}
+
+TEST(FundDistribution, OnlyPlayersJoinedToTheBankOrThePresident)
+{
+    Banking f; // Betty's city is not joined to the Bank
+    f.AddPlayer(3, "Charles");
+    f.AddCity(3, 1, 5, 5);
+    f.m.Transport.Add(f.m.CellName(5, 5), f.m.CellName(3, 5), 3);
+    f.m.Flow.President = 3;
+    f.m.GovernmentFund = 90;
+    QStringList names;
+    f.table.onDistribute = [&](FundDistribution& d) {
+        names = d.Names();
+        EXPECT_EQ(d.Names()[d.Selected()], "Charles");
+        d.Give();
+    };
+    DistributeFund(f.flow);
+    EXPECT_EQ(names, (QStringList{"Alex", "Charles"}));
+    EXPECT_EQ(f.m.GovernmentFund, 0);
+    EXPECT_EQ(f.m.Players(3)->Money(), 90);
+}
+
+} // namespace
