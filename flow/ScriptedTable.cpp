@@ -129,3 +129,24 @@ void ScriptedTable::DistributeFund(FundDistribution& distribution)
         throw std::logic_error("the script has no distribution answer");
     onDistribute(distribution);
 }
+
+void ScriptedTable::AskToAuction(AuctionNotice& notice)
+{
+    if (!onAuctionNotice)
+        throw std::logic_error("the script has no auction notice answer");
+    onAuctionNotice(notice);
+}
+
+void ScriptedTable::Bid(AuctionBids& bids)
+{
+    if (!onBid)
+        throw std::logic_error("the script has no bids");
+    onBid(bids);
+}
+
+bool ScriptedTable::Collect(Collection& collection)
+{
+    if (!onCollect)
+        throw std::logic_error("the script has no collection answer");
+    return onCollect(collection);
+}

@@ -57,6 +57,12 @@ public:
     bool Trade(TradeDeal& deal) override;
     bool ManageFinances(FinanceDeal& deal) override;
     void DistributeFund(FundDistribution& distribution) override;
+    void AskToAuction(AuctionNotice& notice) override;
+    void Bid(AuctionBids& bids) override;
+    bool Collect(Collection& collection) override;
+    std::function<void(AuctionNotice&)> onAuctionNotice;
+    std::function<void(AuctionBids&)> onBid;
+    std::function<bool(Collection&)> onCollect;
     std::function<void(FundDistribution&)> onDistribute;
     std::function<bool(FinanceDeal&)> onFinance;
     std::function<bool(BarterDeal&)> onBarter;

@@ -5,7 +5,10 @@
 
 #include <QString>
 
+class AuctionBids;
+class AuctionNotice;
 class BarterDeal;
+class Collection;
 class EducationCost;
 class ElectionBallot;
 class FinanceDeal;
@@ -83,4 +86,10 @@ public:
     // "Distribution": the President gives the whole fund away; the window only closes by "&OK"
     // once nothing is left.
     virtual void DistributeFund(FundDistribution& distribution) = 0;
+    // The auction notice: each asked player answers whether he takes part.
+    virtual void AskToAuction(AuctionNotice& notice) = 0;
+    // The auction: the participants bid.
+    virtual void Bid(AuctionBids& bids) = 0;
+    // The winner hands the goods out over his cities; true for "&OK".
+    virtual bool Collect(Collection& collection) = 0;
 };

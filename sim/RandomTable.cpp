@@ -3,6 +3,7 @@
 #include "actions/BarterDeal.h"
 #include "actions/Education.h"
 #include "actions/TradeDeal.h"
+#include "finance/Collections.h"
 #include "finance/FinanceDeal.h"
 #include "finance/FundDistribution.h"
 #include "actions/HarvestPlan.h"
@@ -199,4 +200,27 @@ void RandomTable::DistributeFund(FundDistribution& distribution)
             distribution.SetSlider(Pick(distribution.SliderMax() + 1));
         distribution.Give();
     }
+}
+
+void RandomTable::AskToAuction(AuctionNotice& notice)
+{
+    for (int seat = 1; seat <= 6; ++seat)
+        notice.Answer(seat, Chance(0.5));
+}
+
+void RandomTable::Bid(AuctionBids& bids)
+{
+    for (int round = 0; round < 3; ++round)
+        for (int seat = 1; seat <= 6; ++seat)
+            if (bids.Enabled(seat) && Chance(0.6))
+                bids.Place(seat, bids.Bid(seat) + Pick(bids.MaxBid(seat) - bids.Bid(seat) + 1));
+}
+
+bool RandomTable::Collect(Collection& collection)
+{
+    for (int clicks = Pick(10); clicks > 0; --clicks) {
+        collection.Select(Pick(int(collection.Cities().size())));
+        collection.Right(Pick(5));
+    }
+    return Chance(0.9);
 }

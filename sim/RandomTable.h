@@ -32,6 +32,9 @@ public:
     bool Trade(TradeDeal& deal) override;
     bool ManageFinances(FinanceDeal& deal) override;
     void DistributeFund(FundDistribution& distribution) override;
+    void AskToAuction(AuctionNotice& notice) override;
+    void Bid(AuctionBids& bids) override;
+    bool Collect(Collection& collection) override;
 
     // The acting player makes a Bank or Capitol pick on the board.
     std::function<void()> onWaitForPick;

@@ -171,3 +171,8 @@ bool QtTable::ManageFinances(FinanceDeal&) { return false; }
 
 // The distribution window is being built; until then the President's own entry gets the fund.
 void QtTable::DistributeFund(FundDistribution&) {}
+
+// The auction windows are being built; until then nobody takes part and the debts are dropped.
+void QtTable::AskToAuction(AuctionNotice&) {}
+void QtTable::Bid(AuctionBids&) {}
+bool QtTable::Collect(Collection&) { return false; }

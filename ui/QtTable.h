@@ -44,6 +44,9 @@ public:
     bool Trade(TradeDeal& deal) override;
     bool ManageFinances(FinanceDeal& deal) override;
     void DistributeFund(FundDistribution& distribution) override;
+    void AskToAuction(AuctionNotice& notice) override;
+    void Bid(AuctionBids& bids) override;
+    bool Collect(Collection& collection) override;
 
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;
