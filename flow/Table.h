@@ -76,4 +76,9 @@ public:
     // cities; true for "&OK", false for "&Cancel". The caller makes the exchange.
     virtual bool Barter(BarterDeal& deal) = 0;
     virtual bool Trade(TradeDeal& deal) = 0;
+
+    // ---- Saved games: the file dialogs, opening in folder with fileName filled in. The full path
+    // chosen, or "" when cancelled. The open dialog only accepts a file that exists.
+    virtual QString ChooseSaveFile(const QString& folder, const QString& fileName) = 0;
+    virtual QString ChooseLoadFile(const QString& folder, const QString& fileName) = 0;
 };
