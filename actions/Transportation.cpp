@@ -163,9 +163,7 @@ void ChooseFinish(MainFlow& flow, int x, int y)
     UnmarkCell(mod);
     click.TempLinePopped = true;
     if (accepted) {
-        const CPlayer* owner = mod.Players(p);
-        const QColor color = voting || !owner ? QColor(Qt::white) : mod.PlayerColorByName(owner->Name());
-        view.DrawLine(x, y, sx, sy, color, LineWidth(mod));
+        DrawLink(mod, click.FirstLocation, click.ClickedLocation, p);
         mod.Transport.Add(click.FirstLocation, click.ClickedLocation, int16_t(p));
         b->SetWorkersUsed(int16_t(b->WorkersUsed() + cost));
         if (b->FreePeople() < 0)
@@ -214,4 +212,15 @@ void TransportationClick(MainFlow& flow, int x, int y)
     // Built or refused, the next click chooses a new building city.
     if (!click.ChoosingLineEnd)
         flow.mnuAMode(1);
+}
+
+void DrawLink(MutuMod& mod, const QString& loc1, const QString& loc2, int player)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    mod.Naming().CellCoords(loc1, &x1, &y1);
+    mod.Naming().CellCoords(loc2, &x2, &y2);
+    const bool voting = mod.GameType == vocab::MajorityRule || mod.GameType == vocab::Autonomy;
+    const CPlayer* owner = player >= 1 && player <= vocab::MaxPlayers ? mod.Players(player) : nullptr;
+    const QColor color = voting || !owner ? QColor(Qt::white) : mod.PlayerColorByName(owner->Name());
+    mod.View().DrawLine(x2, y2, x1, y1, color, LineWidth(mod));
 }

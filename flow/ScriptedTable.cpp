@@ -5,6 +5,7 @@
 #include "flow/TutorialCards.h"
 
 #include <stdexcept>
+#include <string>
 
 int ScriptedTable::AskMessage(const QString& prompt, int buttons, const QString& title)
 {
@@ -43,6 +44,31 @@ void ScriptedTable::WaitForPick()
     if (!onWaitForPick)
         throw std::logic_error("unscripted pick");
     onWaitForPick();
+}
+
+namespace {
+
+QString NextFile(std::deque<QString>& files, const char* dialog)
+{
+    if (files.empty())
+        throw std::logic_error(std::string("the script has no ") + dialog + " file left");
+    const QString path = files.front();
+    files.pop_front();
+    return path;
+}
+
+} // namespace
+
+QString ScriptedTable::ChooseSaveFile(const QString& folder, const QString& fileName)
+{
+    fileDialogs << folder + QLatin1Char('|') + fileName;
+    return NextFile(saveFiles, "save");
+}
+
+QString ScriptedTable::ChooseLoadFile(const QString& folder, const QString& fileName)
+{
+    fileDialogs << folder + QLatin1Char('|') + fileName;
+    return NextFile(loadFiles, "load");
 }
 
 bool ScriptedTable::ChooseNewGame(NewGameChoice& choice)

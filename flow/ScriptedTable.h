@@ -78,6 +78,14 @@ public:
 
     std::function<void()> onWaitForPick;
 
+    // The next queued path ("" cancels); none queued is an error of the script. The dialogs'
+    // folder and file name are recorded as "folder|name".
+    QString ChooseSaveFile(const QString& folder, const QString& fileName) override;
+    QString ChooseLoadFile(const QString& folder, const QString& fileName) override;
+    std::deque<QString> saveFiles;
+    std::deque<QString> loadFiles;
+    QStringList fileDialogs;
+
     QList<Message> messages;
     QList<Card> cards;
 

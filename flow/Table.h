@@ -92,4 +92,9 @@ public:
     virtual void Bid(AuctionBids& bids) = 0;
     // The winner hands the goods out over his cities; true for "&OK".
     virtual bool Collect(Collection& collection) = 0;
+
+    // ---- Saved games: the file dialogs, opening in folder with fileName filled in. The full path
+    // chosen, or "" when cancelled. The open dialog only accepts a file that exists.
+    virtual QString ChooseSaveFile(const QString& folder, const QString& fileName) = 0;
+    virtual QString ChooseLoadFile(const QString& folder, const QString& fileName) = 0;
 };

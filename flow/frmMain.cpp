@@ -2,6 +2,7 @@
 
 #include "board/MapCommands.h"
 #include "board/SaveMapAs.h"
+#include "flow/GameFiles.h"
 #include "flow/MainFlow.h"
 #include "finance/FinanceAction.h"
 #include "flow/EndPhase.h"
@@ -26,6 +27,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -129,6 +131,7 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
         EndPhase(flow_);
         ApplyCommands();
     });
+    RegisterGameFileCommands();
     HookBoard();
     resize(1024, 720);
     StartUp(splash);
@@ -235,6 +238,8 @@ void frmMain::BuildMenus()
     mnuGPrint = mnuGame->addAction(QStringLiteral("&Print Scores"));
     command(mnuGPrint, QStringLiteral("Print Scores"));
     mnuGame->addSeparator();
+    mnuGRecentSep = mnuGame->addSeparator();
+    mnuGRecentSep->setVisible(false);
     mnuGExit = mnuGame->addAction(QStringLiteral("E&xit"));
     mnuGExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(mnuGExit, &QAction::triggered, this, &QWidget::close);
@@ -562,6 +567,50 @@ void frmMain::showEvent(QShowEvent* event)
         LimitSize();
         QTimer::singleShot(0, this, [this] { FirstActivation(); });
     }
+}
+
+void frmMain::RegisterGameFileCommands()
+{
+    flow_.RegisterCommand(QStringLiteral("Save Game"),
+                          [this] { GameFileCommand([this] { return gamefiles::SaveGameCommand(flow_); }); });
+    flow_.RegisterCommand(QStringLiteral("Save As"),
+                          [this] { GameFileCommand([this] { return gamefiles::SaveAsCommand(flow_); }); });
+    flow_.RegisterCommand(QStringLiteral("Load Game"),
+                          [this] { GameFileCommand([this] { return gamefiles::LoadGameCommand(flow_); }); });
+    flow_.RegisterCommand(QStringLiteral("Load Game File"), [this] {
+        GameFileCommand([this] { return gamefiles::LoadGameFile(flow_, mod_.Flow.GameFileName); });
+    });
+}
+
+void frmMain::GameFileCommand(const std::function<bool()>& command)
+{
+    const bool done = command();
+    ApplyCommands();
+    if (!done || mod_.Flow.GameFileName.isEmpty())
+        return;
+    constexpr int kRecentGames = 4;
+    recentGames_.removeAll(mod_.Flow.GameFileName);
+    recentGames_.prepend(mod_.Flow.GameFileName);
+    while (recentGames_.size() > kRecentGames)
+        recentGames_.removeLast();
+    ShowRecentGames();
+}
+
+void frmMain::ShowRecentGames()
+{
+    qDeleteAll(mnuGRecent);
+    mnuGRecent.clear();
+    for (int i = 0; i < recentGames_.size(); ++i) {
+        const QString path = recentGames_[i];
+        auto* entry = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), mnuGame);
+        entry->setToolTip(path);
+        mnuGame->insertAction(mnuGRecentSep, entry);
+        connect(entry, &QAction::triggered, this, [this, path] {
+            GameFileCommand([this, path] { return gamefiles::LoadGameFile(flow_, path); });
+        });
+        mnuGRecent << entry;
+    }
+    mnuGRecentSep->setVisible(!mnuGRecent.isEmpty());
 }
 
 void frmMain::FirstActivation()

@@ -72,6 +72,9 @@ public:
     QMenu* mnuHelp = nullptr;
     QMenu* mnuHCard = nullptr;
     QAction *mnuGNew, *mnuGLoad, *mnuGSave, *mnuGSaveAs, *mnuGSaveMap, *mnuGPrint, *mnuGExit;
+    // The games saved or loaded in this run, the latest first, above "E&xit".
+    QList<QAction*> mnuGRecent;
+    QStringList RecentGames() const { return recentGames_; }
     QAction *mnuVToolbar, *mnuVLegend, *mnuVRight, *mnuVTerrainInfo, *mnuVCityInfo, *mnuVMoney,
         *mnuVEvents, *mnuVScores;
     QAction *mnuZIn, *mnuZOut;
@@ -120,6 +123,8 @@ public:
     void ShowDragPointer(int picture) override;
     void MarkCell(int x, int y) override;
     void UnmarkCell(int x, int y) override;
+    BoardView CurrentBoardView() const override;
+    void RestoreBoardView(const BoardView& view) override;
     void DrawLine(int x1, int y1, int x2, int y2, const QColor& color, int width) override;
     void PopLine() override;
     void ShowCellMenu(bool cityInfoEnabled) override;
@@ -176,6 +181,10 @@ private:
     void LoadSecondaryWindows();
     void ShowZoomEntries();
     void FirstActivation();
+    void RegisterGameFileCommands();
+    // Runs a saved-game command, then shows its file among the recent games.
+    void GameFileCommand(const std::function<bool()>& command);
+    void ShowRecentGames();
     void BlinkTick();
     void ToggleMoney();
     void SetMoneyShown(bool shown);
@@ -207,4 +216,6 @@ private:
     bool blinkNameShown_ = true;
     int blinksLeft_ = 0;
     QString startError_;
+    QStringList recentGames_;
+    QAction* mnuGRecentSep = nullptr;
 };

@@ -16,6 +16,8 @@
 #include "ui/frmMoney.h"
 
 #include <QCursor>
+#include <QScrollBar>
+#include <algorithm>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
@@ -107,6 +109,30 @@ void frmMain::UnmarkCell(int x, int y)
         tsBoard->SetCellVisible(int16_t(x), int16_t(y), false);
         tsBoard->SetCellVisible(int16_t(x), int16_t(y), true);
     });
+}
+
+Presentation::BoardView frmMain::CurrentBoardView() const
+{
+    const boardzoom::Entries& e = board_->ZoomSetting().Current();
+    int entry = e.Fit ? boardzoom::Fit : -1;
+    for (size_t i = 0; i < boardzoom::Levels.size() && entry < 0; ++i)
+        if (e.Checked[i])
+            entry = boardzoom::Levels[i];
+    return {entry, board_->hsbScroll->value(), board_->vsbScroll->value()};
+}
+
+void frmMain::RestoreBoardView(const BoardView& view)
+{
+    const bool known = view.ZoomEntry == boardzoom::Fit ||
+                       std::find(boardzoom::Levels.begin(), boardzoom::Levels.end(), view.ZoomEntry) !=
+                           boardzoom::Levels.end();
+    if (known && view.ZoomEntry != CurrentBoardView().ZoomEntry) {
+        board_->Zoom(view.ZoomEntry);
+        board_->FillCellLabels();
+    }
+    // Values beyond the bars' ranges (another window size) stop at the ends.
+    board_->hsbScroll->setValue(view.HScroll);
+    board_->vsbScroll->setValue(view.VScroll);
 }
 
 void frmMain::DrawLine(int x1, int y1, int x2, int y2, const QColor& color, int width)

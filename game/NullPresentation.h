@@ -23,6 +23,8 @@ public:
     void ShowDragPointer(int) override {}
     void MarkCell(int, int) override {}
     void UnmarkCell(int, int) override {}
+    BoardView CurrentBoardView() const override { return {}; }
+    void RestoreBoardView(const BoardView&) override {}
     void DrawLine(int, int, int, int, const QColor&, int) override {}
     void PopLine() override {}
     void ShowCellMenu(bool) override {}

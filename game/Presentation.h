@@ -47,6 +47,17 @@ public:
     // The white outline of the marked cell, and its removal (the cell drawn again without it).
     virtual void MarkCell(int x, int y) = 0;
     virtual void UnmarkCell(int x, int y) = 0;
+    // How the board is looked at: the checked zoom entry (2, 4, 8, 99 "Fit to Window", -1 none)
+    // and the scroll bars. A saved game keeps it; restoring applies the zoom when another entry
+    // is checked (the cell resource labels follow) and then the scroll values.
+    struct BoardView {
+        int ZoomEntry = -1;
+        int HScroll = 0;
+        int VScroll = 0;
+        bool operator==(const BoardView&) const = default;
+    };
+    virtual BoardView CurrentBoardView() const = 0;
+    virtual void RestoreBoardView(const BoardView& view) = 0;
     // A line between two cells with 0.1 left out at each end; PopLine removes the last one.
     virtual void DrawLine(int x1, int y1, int x2, int y2, const QColor& color, int width) = 0;
     virtual void PopLine() = 0;

@@ -23,6 +23,9 @@ public:
     void WaitForPick() override;
     bool ChooseNewGame(NewGameChoice& choice) override;
     QString ChooseMap(bool cancelAllowed) override;
+    // The random players never save or load.
+    QString ChooseSaveFile(const QString&, const QString&) override { return {}; }
+    QString ChooseLoadFile(const QString&, const QString&) override { return {}; }
     void DrawSkillCards(SkillDraw& draw) override;
     bool PlanHarvests(HarvestPlan& plan) override;
     void AskPermission(MainFlow& flow, PermissionRound& round) override;

@@ -1,5 +1,7 @@
 #include "ui/QtTable.h"
 
+#include "ui/GameFileDialog.h"
+
 #include "actions/frmAccept.h"
 #include "actions/frmBarter.h"
 #include "actions/frmEduCost.h"
@@ -139,6 +141,16 @@ bool QtTable::ShowTutorialCard(const QString& title, const TutorialCard& card, b
 void QtTable::WaitForPick() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
 
 QString QtTable::ChooseMap(bool cancelAllowed) { return chooseMap ? chooseMap(cancelAllowed) : QString(); }
+
+QString QtTable::ChooseSaveFile(const QString& folder, const QString& fileName)
+{
+    return gamefiledialog::Choose(owner_, gamefiledialog::Mode::Save, folder, fileName, nativeFileDialogs);
+}
+
+QString QtTable::ChooseLoadFile(const QString& folder, const QString& fileName)
+{
+    return gamefiledialog::Choose(owner_, gamefiledialog::Mode::Load, folder, fileName, nativeFileDialogs);
+}
 
 bool QtTable::ChooseNewGame(NewGameChoice& choice)
 {

@@ -47,6 +47,11 @@ public:
     void AskToAuction(AuctionNotice& notice) override;
     void Bid(AuctionBids& bids) override;
     bool Collect(Collection& collection) override;
+    QString ChooseSaveFile(const QString& folder, const QString& fileName) override;
+    QString ChooseLoadFile(const QString& folder, const QString& fileName) override;
+
+    // The platform's own file dialogs, or Qt's (which tests can answer).
+    bool nativeFileDialogs = true;
 
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;

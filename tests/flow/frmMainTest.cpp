@@ -286,13 +286,17 @@ TEST(frmMain, SavedGameOnTheCommandLineIsOpenedAtFirstActivation)
 {
     MutuMod mod;
     MainFlow flow(mod);
-    QString opened;
-    flow.RegisterCommand("Load Game File", [&] { opened = mod.Flow.GameFileName; });
-    CommandLine line = CommandLine::Parse({"/tmp/My Game.svg"});
+    CommandLine line = CommandLine::Parse({"/nonexistent/My Game.svg"});
     frmMain w(mod, flow, line);
+    QString prompt;
+    WhenModal([&](QWidget* box) {
+        prompt = w.findChild<frmMsgBox*>()->lblMessage->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
     w.show();
-    QTest::qWait(20);
-    EXPECT_EQ(opened, "/tmp/My Game.svg");
+    QTRY_COMPARE(prompt, QString("Saved game not found"));
+    EXPECT_EQ(mod.Flow.GameFileName, "/nonexistent/My Game.svg");
+    EXPECT_FALSE(mod.Flow.GameInProgress);
 }
 
 TEST(frmMain, CommandsShowInMenusAndToolbar)

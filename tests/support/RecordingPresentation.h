@@ -38,6 +38,13 @@ public:
     void ShowDragPointer(int picture) override { Log("ShowDragPointer", picture); }
     void MarkCell(int x, int y) override { Calls << QString("MarkCell %1,%2").arg(x).arg(y); }
     void UnmarkCell(int x, int y) override { Calls << QString("UnmarkCell %1,%2").arg(x).arg(y); }
+    BoardView View;
+    BoardView CurrentBoardView() const override { return View; }
+    void RestoreBoardView(const BoardView& v) override
+    {
+        View = v;
+        Calls << QString("RestoreBoardView %1 %2,%3").arg(v.ZoomEntry).arg(v.HScroll).arg(v.VScroll);
+    }
     void DrawLine(int x1, int y1, int x2, int y2, const QColor& color, int width) override
     {
         Calls << QString("DrawLine %1,%2 %3,%4 %5 %6")

@@ -1,0 +1,136 @@
+#include "flow/MainFlow.h"
+#include "flow/frmMain.h"
+#include "game/MutuMod.h"
+#include "savegame/SaveCapture.h"
+#include "tests/support/ModalHelper.h"
+#include "tests/support/TinyMapFolder.h"
+#include "ui/QtTable.h"
+#include "ui/frmMsgBox.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <tessellon/Tessellon.h>
+
+namespace {
+
+// The main window over a Making Money game on the Tiny map in its action step: two players with
+// a city each and one line of player 1.
+struct Window {
+    TinyMapFolder maps;
+    QTemporaryDir games;
+    MutuMod mod;
+    MainFlow flow{mod};
+    std::unique_ptr<frmMain> w;
+
+    Window()
+    {
+        QStandardPaths::setTestModeEnabled(true); // the remembered folder stays out of the user's settings
+        mod.Flow.MapFolder = maps.Path();
+        w = std::make_unique<frmMain>(mod, flow);
+        w->Table().nativeFileDialogs = false;
+        mod.Flow.ShowTutorialCards = false;
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        for (int p = 1; p <= 2; ++p) {
+            auto player = std::make_unique<CPlayer>();
+            player->SetName(QStringLiteral("Player %1").arg(p));
+            player->SetColor(int16_t(p - 1));
+            mod.SetPlayers(p, std::move(player));
+            auto city = std::make_unique<CCity>();
+            city->SetPopulation(20);
+            city->SetLocation(mod.CellName(2 * p, 3));
+            mod.SetCities(p, 1, std::move(city));
+        }
+        mod.GameType = vocab::MakingMoney;
+        mod.Generation = 1;
+        mod.Flow.GameInProgress = true;
+        mod.Flow.Banker = 1;
+        mod.Flow.PlayerOrder = {0, 1, 2, 0, 0, 0, 0};
+        mod.Transport.Add(mod.CellName(2, 4), mod.CellName(2, 3), 1);
+        flow.SetStep(1);
+        flow.UpdateEverything();
+        w->ApplyCommands();
+    }
+
+    // Runs a menu entry whose file dialog is answered with path ("" cancels).
+    void Run(QAction* entry, const QString& path)
+    {
+        WhenModal([path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_TRUE(dialog);
+            EXPECT_EQ(dialog->objectName(), "dlgGameFile");
+            if (path.isEmpty())
+                return dialog->reject();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept checks the name
+        });
+        entry->trigger();
+    }
+};
+
+TEST(frmMainGameFiles, SaveAndLoadThroughTheMenusRestoreTheGame)
+{
+    Window f;
+    const QString path = f.games.filePath("first.svg");
+    f.Run(f.w->mnuGSaveAs, path);
+    ASSERT_EQ(f.mod.Flow.GameFileName, path);
+    ASSERT_EQ(f.w->mnuGRecent.size(), 1);
+    EXPECT_EQ(f.w->mnuGRecent[0]->text(), "&1 first.svg");
+    const auto saved = savegame::CaptureGame(f.mod);
+
+    f.mod.Generation = 2;
+    f.mod.Transport.Clear();
+    f.w->tsBoard->ClearLines();
+    f.Run(f.w->mnuGLoad, path);
+    auto loaded = savegame::CaptureGame(f.mod);
+    EXPECT_EQ(loaded.LoadCount, 1);
+    loaded.LoadCount = saved.LoadCount;
+    EXPECT_EQ(loaded.Players, saved.Players);
+    EXPECT_EQ(loaded.Links, saved.Links);
+    EXPECT_EQ(loaded.Generation, 1);
+    EXPECT_EQ(loaded.Step, 1);
+    EXPECT_EQ(f.w->tsBoard->LineRecords().size(), 1u);
+    EXPECT_TRUE(f.w->mnuGSave->isEnabled());
+    EXPECT_EQ(f.w->lblStatus->text(), f.flow.Commands().StatusText);
+    SaveShot(f.w.get(), "loaded-game");
+
+    // A cancelled dialog changes nothing; the second load counts again.
+    f.Run(f.w->mnuGLoad, QString());
+    EXPECT_EQ(f.mod.Flow.LoadCount, 1);
+    f.w->mnuGRecent[0]->trigger();
+    EXPECT_EQ(f.mod.Flow.LoadCount, 2);
+}
+
+TEST(frmMainGameFiles, ADamagedFileIsReportedAndTheGameStays)
+{
+    Window f;
+    const QString path = f.games.filePath("damaged.svg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(40, 'x'));
+    file.close();
+    const auto running = savegame::CaptureGame(f.mod);
+    QString prompt;
+    WhenModal([&](QWidget* modal) {
+        WhenModal([&](QWidget* box) {
+            if (auto* msgBox = f.w->findChild<frmMsgBox*>())
+                prompt = msgBox->lblMessage->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    f.w->mnuGLoad->trigger();
+    EXPECT_TRUE(prompt.startsWith("damaged.svg")) << prompt.toStdString();
+    EXPECT_EQ(savegame::CaptureGame(f.mod), running);
+    EXPECT_EQ(f.w->tsBoard->LineRecords().size(), 0u); // the running game's board as it was
+    EXPECT_TRUE(f.w->mnuGRecent.isEmpty());
+}
+
+} // namespace
