@@ -1,3 +1,4 @@
+#include "actions/frmAccept.h"
 #include "actions/frmWork.h"
 #include "board/frmChooseMap.h"
 #include "flow/MainFlow.h"
@@ -131,6 +132,90 @@ TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
     EXPECT_EQ(questions.count("Are all players finished placing their cities?"), 3);
     EXPECT_EQ(questions.count("Are you sure you want to end this generation?"), 3);
     SaveShot(w.get(), "whole-game-over");
+}
+
+// A line built and a city educated with the mouse: the Action menu, three clicks on the board
+// and the confirmation; then the city educates itself.
+TEST(frmMainWholeGame, BuildALineAndEducateACityByClicks)
+{
+    TinyMapFolder maps(0, 5); // sides every skill may build across
+    MutuMod mod;
+    MainFlow flow{mod};
+    mod.Flow.MapFolder = maps.Path();
+    auto w = std::make_unique<frmMain>(mod, flow);
+    w->resize(900, 640);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QtTable& table = w->Table();
+    QStringList confirmations;
+    ModalAnswers a;
+    a.On("frmNewGame", [&](QWidget*) {
+        frmNewGame* d = table.NewGameWindow();
+        d->lstGameType->setCurrentRow(vocab::Barter);
+        QTest::keyClick(d->lstGameType, '1');
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    a.On("frmChoosePlayers", [&](QWidget*) {
+        frmChoosePlayers* d = table.ChoosePlayers();
+        d->txtName[0]->setText("Ann");
+        d->cboColor[0]->setCurrentIndex(0);
+        QTest::mouseClick(d->cmdBegin, Qt::LeftButton);
+    });
+    a.On("frmChooseMap", [](QWidget* d) {
+        auto* chooser = qobject_cast<frmChooseMap*>(d);
+        chooser->optMap[0]->click();
+        chooser->cmdOK->click();
+    });
+    a.On("frmSkillDraw", [&](QWidget*) {
+        frmSkillDraw* d = table.SkillDrawWindow();
+        while (d->DeckEnabled())
+            QTest::keyClick(d, Qt::Key_Space);
+        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    });
+    a.On("frmTutorial", [&](QWidget*) { QTest::mouseClick(table.Tutorial()->cmdOK, Qt::LeftButton); });
+    a.On("frmMsgBox", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Y); });
+    a.On("frmAccept", [&](QWidget* d) {
+        confirmations << d->windowTitle();
+        QTest::mouseClick(qobject_cast<frmAccept*>(d)->cmdAccept, Qt::LeftButton);
+    });
+    auto clickCell = [&](int x, int y) {
+        const tessellon::Tessellon* t = w->tsBoard;
+        QTest::mouseClick(w->tsBoard, Qt::LeftButton, {},
+                          QPoint(int(t->CenterX(int16_t(x), int16_t(y)) / t->PixelTwips()),
+                                 int(t->CenterY(int16_t(y), int16_t(x)) / t->PixelTwips())));
+    };
+
+    w->mnuGNew->trigger();
+    ASSERT_EQ(mod.Step, 0);
+    QTest::mousePress(w->picCity[0], Qt::LeftButton);
+    QTest::mouseRelease(w->picCity[0], Qt::LeftButton);
+    clickCell(3, 6);
+    w->mnuEndPhase->trigger();
+    ASSERT_EQ(mod.Step, 1);
+
+    // The builder, its own cell as the start, and a neighbour across a side it may cross.
+    w->mnuAMode[1]->trigger();
+    clickCell(3, 6);
+    clickCell(3, 6);
+    ASSERT_TRUE(mod.Click.ChoosingLineEnd);
+    int finish = -1;
+    for (int d = 0; d < 6 && finish < 0; ++d)
+        if ((mod.Click.AllowedSides >> d) & 1)
+            finish = d;
+    ASSERT_GE(finish, 0);
+    int16_t fx = 3, fy = 6;
+    w->tsBoard->MoveCoord(fx, fy, finish);
+    clickCell(fx, fy);
+    ASSERT_EQ(mod.Transport.NumItems(), 1);
+    EXPECT_EQ(mod.Transport.Links()[0].Loc2, mod.CellName(fx, fy));
+    EXPECT_GT(mod.Cities(1, 1)->WorkersUsed(), 0);
+
+    w->mnuAMode[2]->trigger();
+    clickCell(3, 6);
+    clickCell(3, 6);
+    EXPECT_EQ(mod.Cities(1, 1)->Education(), 1);
+    EXPECT_EQ(confirmations, (QStringList{"Confirm Action", "Confirm Action"}));
+    SaveShot(w.get(), "line-built");
 }
 
 } // namespace

@@ -14,7 +14,8 @@
 
 struct TinyMapFolder {
     QTemporaryDir dir;
-    explicit TinyMapFolder(int orientation = 0)
+    // sideValue: every cell side's value (-1 leaves them out of the file, so no line can be built).
+    explicit TinyMapFolder(int orientation = 0, int sideValue = -1)
     {
         CBoard b;
         b.Reset(12, 16);
@@ -22,6 +23,7 @@ struct TinyMapFolder {
         CBoard::Cell cell;
         cell.Valid = cell.Visible = true;
         cell.Terrain = uint8_t(1 << vocab::Forest);
+        cell.Sides.fill(int16_t(sideValue));
         for (int x = 1; x <= 12; ++x)
             for (int y = 1; y <= 16; ++y)
                 b.SetCell(x, y, cell);
