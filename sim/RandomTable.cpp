@@ -39,6 +39,8 @@ int RandomTable::AskMessage(const QString&, int buttons, const QString&)
     return offered[1 + Pick(int(offered.size()) - 1)];
 }
 
+void RandomTable::ShowMessage(const QString& prompt, int, const QString&) { LastNotice = prompt; }
+
 bool RandomTable::ShowTutorialCard(const QString&, const TutorialCard&, bool boxTicked)
 {
     return boxTicked;

@@ -19,6 +19,7 @@ public:
     bool Chance(double probability) { return dice_.Rnd() < probability; }
 
     int AskMessage(const QString& prompt, int buttons, const QString& title) override;
+    void ShowMessage(const QString& prompt, int buttons, const QString& title) override;
     bool ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked) override;
     void WaitForPick() override;
     bool ChooseNewGame(NewGameChoice& choice) override;
@@ -43,6 +44,7 @@ public:
     std::function<void()> onWaitForPick;
     // Questions asked and refused, by kind, for the game's counters.
     int Questions = 0;
+    QString LastNotice; // the text of the last notice shown
     int Refusals = 0;
 
 private:

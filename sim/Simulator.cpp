@@ -6,6 +6,7 @@
 #include "board/MapCatalogue.h"
 #include "flow/MainFlow.h"
 #include "flow/EndPhase.h"
+#include "flow/GameFiles.h"
 #include "flow/NewGame.h"
 #include "game/MutuMod.h"
 #include "savegame/SaveGameFile.h"
@@ -15,6 +16,7 @@
 #include "sim/RandomTable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,9 +61,16 @@ public:
         r.Players = options_.Players;
         r.MapName = map_;
         try {
-            if (map_.isEmpty())
+            if (!options_.LoadFile.isEmpty()) {
+                ContinueSavedGame();
+                r.GameType = mod_.GameType;
+                r.MapName = mod_.Flow.MapName;
+                r.Players = 0;
+                for (int p = 1; p <= 6; ++p)
+                    r.Players += mod_.Players(p) ? 1 : 0;
+            } else if (map_.isEmpty()) {
                 throw SimFailure("no map to play on");
-            if (NewGame(flow_)) {
+            } else if (NewGame(flow_)) {
                 Count("new-game");
                 moneyTotal_ = invariants::MoneyTotal(mod_);
                 Observe();
@@ -104,6 +113,26 @@ private:
         const ScoreSummary summary = ComputeScoreSummary(mod_);
         score.Final = summary.Rows[size_t(seat)].FinalEntry;
         return score;
+    }
+
+    // A saved game is loaded as the program loads it and played on to its end. The program
+    // writes the raised load count back into the file, so a copy is loaded.
+    void ContinueSavedGame()
+    {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("continued.svg"));
+        if (!QFile::copy(options_.LoadFile, copy))
+            throw SimFailure(("cannot read " + options_.LoadFile).toStdString());
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        moneyTotal_ = -1; // taken from the game once it is loaded (a resumed pick observes first)
+        if (!gamefiles::LoadGameFile(flow_, copy))
+            throw SimFailure(("cannot load " + options_.LoadFile + ": " +
+                              (table_.LastNotice.isEmpty() ? QStringLiteral("unreadable") : table_.LastNotice))
+                                 .toStdString());
+        Count("loaded");
+        Observe();
+        if (mod_.Flow.GameInProgress)
+            PlayGame();
     }
 
     // A saved and loaded game finds the same routes between every two cities.
@@ -247,6 +276,8 @@ private:
     {
         QString broken = invariants::FirstViolation(mod_);
         const qint64 money = invariants::MoneyTotal(mod_);
+        if (moneyTotal_ < 0)
+            moneyTotal_ = money;
         if (broken.isEmpty() && money != moneyTotal_)
             broken = QStringLiteral("money was made or lost: players and fund held %1, now %2")
                          .arg(moneyTotal_)

@@ -19,6 +19,7 @@ struct SimOptions {
     QString MapName;   // "" the first map of the catalogue
     QString MapFolder; // ends with "/"
     QString SaveDir;   // "" no saved games
+    QString LoadFile;  // a saved game to continue instead of a new game
 };
 
 struct SimScore {

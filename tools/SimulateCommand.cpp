@@ -13,7 +13,8 @@ namespace {
 
 const char* const kUsage =
     "usage: mutuara-tool simulate --type barter|majority|money|autonomy --players N --seed S\n"
-    "         [--games K] [--map NAME] [--map-folder DIR] [--save-dir DIR]\n";
+    "         [--games K] [--map NAME] [--map-folder DIR] [--save-dir DIR]\n"
+    "       mutuara-tool simulate --load FILE --seed S [--games K] [--map-folder DIR] [--save-dir DIR]\n";
 
 int BadUsage(const QString& why)
 {
@@ -73,6 +74,9 @@ int RunSimulate(const QStringList& args)
         } else if (flag == QLatin1String("--map-folder")) {
             folder = value;
             ok = QFileInfo(value).isDir();
+        } else if (flag == QLatin1String("--load")) {
+            o.LoadFile = value;
+            ok = QFileInfo(value).isFile();
         } else if (flag == QLatin1String("--save-dir")) {
             o.SaveDir = value;
             ok = QDir().mkpath(value);
@@ -82,9 +86,11 @@ int RunSimulate(const QStringList& args)
         if (!ok)
             return BadUsage(QStringLiteral("bad value for %1: \"%2\"").arg(flag, value));
     }
-    if (!type || !havePlayers || !haveSeed)
+    if (o.LoadFile.isEmpty() && (!type || !havePlayers || !haveSeed))
         return BadUsage(QStringLiteral("--type, --players and --seed are required"));
-    o.GameType = *type;
+    if (!o.LoadFile.isEmpty() && !haveSeed)
+        return BadUsage(QStringLiteral("--seed is required"));
+    o.GameType = type.value_or(0);
     if (folder.isEmpty())
         folder = DefaultMapFolder();
     o.MapFolder = QDir(folder).absolutePath() + QLatin1Char('/');

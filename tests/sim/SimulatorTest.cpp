@@ -43,6 +43,34 @@ TEST(Simulator, SavesEachStepAndTheEndAndTheyLoadBack)
     }
 }
 
+TEST(Simulator, GamesSavedAtEveryStepContinueToTheEnd)
+{
+    for (int type = 0; type < 4; ++type) {
+        SCOPED_TRACE(type);
+        QTemporaryDir saves;
+        SimOptions o;
+        o.GameType = type;
+        o.Players = 3;
+        o.Seed = 40;
+        o.MapFolder = kMaps;
+        o.SaveDir = saves.path();
+        for (int k = 0; k < 3; ++k)
+            ASSERT_TRUE(SimulateGame(o, k).Failure.isEmpty());
+        const QStringList files = QDir(saves.path()).entryList({"*-g*.svg"}, QDir::Files, QDir::Name);
+        ASSERT_GE(files.size(), 27); // three steps of three generations, and the picks
+        for (const QString& name : files) {
+            SimOptions go = o;
+            go.SaveDir.clear();
+            go.LoadFile = saves.filePath(name);
+            const SimResult r = SimulateGame(go, 0);
+            EXPECT_TRUE(r.Failure.isEmpty()) << name.toStdString() << ": " << r.Failure.toStdString();
+            EXPECT_TRUE(r.Finished) << name.toStdString();
+            EXPECT_EQ(r.GameType, type);
+            EXPECT_EQ(r.Counts.at("loaded"), 1);
+        }
+    }
+}
+
 TEST(Invariants, CityPlacementRules)
 {
     GameFixture f;

@@ -65,6 +65,8 @@ TEST(Simulate, BadArgumentsExitWithTwo)
         {"--type", "barter", "--players", "2", "--seed", "1", "--map", "Nowhere"},
         {"--type", "barter", "--players", "2", "--seed", "1", "--bogus", "1"},
         {"--type", "barter", "--players", "2", "--seed"},
+        {"--load", "/nonexistent/game.svg", "--seed", "1"},
+        {"--load", kMaps + "/USmap.txt"}, // no seed
     };
     for (const QStringList& extra : bad) {
         SCOPED_TRACE(extra.join(' ').toStdString());
