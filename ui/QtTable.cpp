@@ -5,6 +5,8 @@
 #include "actions/frmEduCost.h"
 #include "actions/frmTrade.h"
 #include "actions/frmWork.h"
+#include "finance/frmDistribution.h"
+#include "finance/frmFinance.h"
 #include "flow/frmElection.h"
 #include "flow/NewGameChoice.h"
 #include "flow/frmChoosePlayers.h"
@@ -30,6 +32,8 @@ QtTable::~QtTable()
         delete eduCost_.data();
         delete barter_.data();
         delete trade_.data();
+        delete finance_.data();
+        delete distribution_.data();
         delete newGame_.data(); // before the windows it refers to
         delete choosePlayers_.data();
         delete gameInfo_.data();
@@ -91,6 +95,20 @@ frmTrade* QtTable::TradeWindow()
     if (!trade_)
         trade_ = new frmTrade(owner_);
     return trade_;
+}
+
+frmFinance* QtTable::Finance()
+{
+    if (!finance_)
+        finance_ = new frmFinance(owner_);
+    return finance_;
+}
+
+frmDistribution* QtTable::Distribution()
+{
+    if (!distribution_)
+        distribution_ = new frmDistribution(owner_);
+    return distribution_;
 }
 
 frmChoosePlayers* QtTable::ChoosePlayers()
@@ -166,11 +184,9 @@ void QtTable::ChooseEducationCost(EducationCost& cost) { EduCost()->Choose(cost)
 bool QtTable::Barter(BarterDeal& deal) { return BarterWindow()->Exchange(deal); }
 bool QtTable::Trade(TradeDeal& deal) { return TradeWindow()->Exchange(deal); }
 
-// The finance window is being built; until then nothing is borrowed.
-bool QtTable::ManageFinances(FinanceDeal&) { return false; }
+bool QtTable::ManageFinances(FinanceDeal& deal) { return Finance()->Manage(deal); }
 
-// The distribution window is being built; until then the President's own entry gets the fund.
-void QtTable::DistributeFund(FundDistribution&) {}
+void QtTable::DistributeFund(FundDistribution& distribution) { Distribution()->Distribute(distribution); }
 
 // The auction windows are being built; until then nobody takes part and the debts are dropped.
 void QtTable::AskToAuction(AuctionNotice&) {}

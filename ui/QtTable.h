@@ -11,6 +11,8 @@ class QWidget;
 class frmAccept;
 class frmBarter;
 class frmEduCost;
+class frmDistribution;
+class frmFinance;
 class frmElection;
 class frmChoosePlayers;
 class frmGameInfo;
@@ -61,6 +63,8 @@ public:
     // Named apart from the Barter and Trade questions.
     frmBarter* BarterWindow();
     frmTrade* TradeWindow();
+    frmFinance* Finance();
+    frmDistribution* Distribution();
     frmNewGame* NewGameWindow();
     frmChoosePlayers* ChoosePlayers();
     frmGameInfo* GameInfo();
@@ -76,6 +80,8 @@ private:
     QPointer<frmEduCost> eduCost_;
     QPointer<frmBarter> barter_;
     QPointer<frmTrade> trade_;
+    QPointer<frmFinance> finance_;
+    QPointer<frmDistribution> distribution_;
     QPointer<frmNewGame> newGame_;
     QPointer<frmChoosePlayers> choosePlayers_;
     QPointer<frmGameInfo> gameInfo_;
