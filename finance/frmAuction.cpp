@@ -88,6 +88,7 @@ frmAuction::frmAuction(QWidget* parent)
         });
     }
     right->addWidget(bidding);
+    right->addStretch(); // the rows of those who stay out leave no gap
 
     auto* bottom = new QHBoxLayout;
     QFrame* win = Panel(this);

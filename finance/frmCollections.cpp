@@ -49,7 +49,7 @@ frmCollections::frmCollections(QWidget* parent)
     grid->addWidget(lotSide, 0, ColPic0, 7, 3);
     grid->addWidget(citySide, 0, ColCount1, 7, 3);
     grid->setColumnMinimumWidth(ColArrows, 80);
-    grid->setRowMinimumHeight(0, 38);
+    grid->setRowMinimumHeight(0, 48);
     grid->setRowMinimumHeight(6, 8);
 
     lblLoser = new QLabel(this);
@@ -60,6 +60,7 @@ frmCollections::frmCollections(QWidget* parent)
     cboWin = new QComboBox(this);
     cboWin->setObjectName(QStringLiteral("cboWin"));
     cboWin->setMinimumWidth(130);
+    cboWin->setMaximumWidth(170);
     grid->addWidget(cboWin, 0, ColCount1, 1, 3, Qt::AlignCenter);
 
     for (int r = 0; r < 5; ++r) {
