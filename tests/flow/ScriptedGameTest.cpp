@@ -13,6 +13,7 @@
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "actions/Placement.h"
+#include "finance/Collections.h"
 #include "flow/Election.h"
 #include "flow/EndPhase.h"
 #include "flow/NewGame.h"
@@ -118,6 +119,14 @@ TEST(ScriptedGame, MakingMoneyThroughThreeGenerationsScoresByHand)
         f.dice->AppendDie(7, face);
     playOrder();
     f.table.onElect = [](ElectionBallot&) {}; // the own name is preselected
+    // The taxes fall due with no money to pay them: the goods go to auction, but nobody has
+    // money to bid, so the debt is dropped.
+    int auctions = 0;
+    f.table.onAuctionNotice = [&](AuctionNotice& notice) {
+        ++auctions;
+        for (int seat = 1; seat <= 6; ++seat)
+            EXPECT_FALSE(notice.Asked(seat));
+    };
     int picks = 0;
     f.table.onWaitForPick = [&] {
         ++picks;
@@ -154,6 +163,8 @@ TEST(ScriptedGame, MakingMoneyThroughThreeGenerationsScoresByHand)
     EndPhase(f.flow);
     ASSERT_TRUE(f.mod.Flow.GameFinished);
     EXPECT_EQ(picks, 4); // the Bank once, the Capitol after every production
+    EXPECT_EQ(auctions, 2); // in generation 3 the starving cities owe nothing
+    EXPECT_EQ(f.mod.Players(1)->Money(), 0);
     EXPECT_EQ(f.dice->Remaining(), 0);
     EXPECT_EQ(f.mod.BankLocation, "");
     EXPECT_EQ(f.mod.CapitolLocation, "");
