@@ -104,8 +104,10 @@ AuctionNotice::AuctionNotice(MutuMod& mod, const QString& debtor) : debtor_(debt
             city->SetLocation(city->Location() + QLatin1Char('*'));
     }
     for (int i = 1; i <= 6; ++i)
-        if (const CPlayer* p = mod.Players(i))
+        if (const CPlayer* p = mod.Players(i)) {
+            names_[size_t(i)] = p->Name();
             asked_[size_t(i)] = p->Money() > 0 && ConnectedToBank(mod, i, mod.Flow.Banker, mod.BankLocation);
+        }
 }
 
 QString AuctionNotice::Title() const { return QStringLiteral("Auctioning ") + debtor_ + QStringLiteral("'s Resources"); }
@@ -133,6 +135,7 @@ AuctionBids::AuctionBids(const MutuMod& mod, const AuctionNotice& notice)
 {
     for (int i = 1; i <= 6; ++i)
         if (const CPlayer* p = mod.Players(i); p && notice.TakesPart(i)) {
+            names_[size_t(i)] = p->Name();
             part_[size_t(i)] = true;
             enabled_[size_t(i)] = true;
             max_[size_t(i)] = std::max(0, p->Money());

@@ -35,6 +35,8 @@ public:
     QString Title() const;
     QString Question() const;
     const QString& Debtor() const { return debtor_; }
+    // The player in seat 1..6, "" for an empty seat.
+    const QString& Name(int seat) const { return names_[size_t(seat)]; }
     // Units of each kind offered: every joined city keeps one Food.
     const std::array<int, 5>& Lot() const { return lot_; }
     // Seats 1..6 that are asked (money left and joined to the Bank), and their answers.
@@ -45,6 +47,7 @@ public:
 
 private:
     QString debtor_;
+    std::array<QString, 7> names_;
     std::array<int, 5> lot_{};
     std::array<bool, 7> asked_{}, yes_{};
 };
@@ -54,6 +57,7 @@ class AuctionBids {
 public:
     AuctionBids(const MutuMod& mod, const AuctionNotice& notice);
     bool Bidding(int seat) const { return part_[size_t(seat)]; }
+    const QString& Name(int seat) const { return names_[size_t(seat)]; }
     int Bid(int seat) const { return bid_[size_t(seat)]; }
     int MaxBid(int seat) const { return max_[size_t(seat)]; }
     bool Enabled(int seat) const { return part_[size_t(seat)] && enabled_[size_t(seat)]; }
@@ -63,6 +67,7 @@ public:
     int HighestBidder() const;
 
 private:
+    std::array<QString, 7> names_;
     std::array<bool, 7> part_{}, enabled_{};
     std::array<int, 7> bid_{}, max_{};
 };

@@ -7,6 +7,12 @@
 #include "actions/frmEduCost.h"
 #include "actions/frmTrade.h"
 #include "actions/frmWork.h"
+#include "finance/Collections.h"
+#include "finance/frmAuction.h"
+#include "finance/frmAuctionNotice.h"
+#include "finance/frmCollections.h"
+#include "finance/frmDistribution.h"
+#include "finance/frmFinance.h"
 #include "flow/frmElection.h"
 #include "flow/NewGameChoice.h"
 #include "flow/frmChoosePlayers.h"
@@ -17,6 +23,7 @@
 #include "ui/frmMsgBox.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 QtTable::QtTable(QWidget* owner) : owner_(owner) {}
 
@@ -32,6 +39,11 @@ QtTable::~QtTable()
         delete eduCost_.data();
         delete barter_.data();
         delete trade_.data();
+        delete finance_.data();
+        delete distribution_.data();
+        delete notice_.data();
+        delete auction_.data();
+        delete collections_.data();
         delete newGame_.data(); // before the windows it refers to
         delete choosePlayers_.data();
         delete gameInfo_.data();
@@ -93,6 +105,41 @@ frmTrade* QtTable::TradeWindow()
     if (!trade_)
         trade_ = new frmTrade(owner_);
     return trade_;
+}
+
+frmFinance* QtTable::Finance()
+{
+    if (!finance_)
+        finance_ = new frmFinance(owner_);
+    return finance_;
+}
+
+frmDistribution* QtTable::Distribution()
+{
+    if (!distribution_)
+        distribution_ = new frmDistribution(owner_);
+    return distribution_;
+}
+
+frmAuctionNotice* QtTable::NoticeWindow()
+{
+    if (!notice_)
+        notice_ = new frmAuctionNotice(owner_);
+    return notice_;
+}
+
+frmAuction* QtTable::AuctionWindow()
+{
+    if (!auction_)
+        auction_ = new frmAuction(owner_);
+    return auction_;
+}
+
+frmCollections* QtTable::CollectionsWindow()
+{
+    if (!collections_)
+        collections_ = new frmCollections(owner_);
+    return collections_;
 }
 
 frmChoosePlayers* QtTable::ChoosePlayers()
@@ -178,13 +225,16 @@ void QtTable::ChooseEducationCost(EducationCost& cost) { EduCost()->Choose(cost)
 bool QtTable::Barter(BarterDeal& deal) { return BarterWindow()->Exchange(deal); }
 bool QtTable::Trade(TradeDeal& deal) { return TradeWindow()->Exchange(deal); }
 
-// The finance window is being built; until then nothing is borrowed.
-bool QtTable::ManageFinances(FinanceDeal&) { return false; }
+bool QtTable::ManageFinances(FinanceDeal& deal) { return Finance()->Manage(deal); }
 
-// The distribution window is being built; until then the President's own entry gets the fund.
-void QtTable::DistributeFund(FundDistribution&) {}
+void QtTable::DistributeFund(FundDistribution& distribution) { Distribution()->Distribute(distribution); }
 
-// The auction windows are being built; until then nobody takes part and the debts are dropped.
-void QtTable::AskToAuction(AuctionNotice&) {}
-void QtTable::Bid(AuctionBids&) {}
-bool QtTable::Collect(Collection&) { return false; }
+// The notice also prepares the auction's lot and the collection's debtor.
+void QtTable::AskToAuction(AuctionNotice& notice)
+{
+    AuctionWindow()->ShowLot(notice.Lot());
+    CollectionsWindow()->lblLoser->setText(notice.Debtor());
+    NoticeWindow()->Ask(notice);
+}
+void QtTable::Bid(AuctionBids& bids) { AuctionWindow()->Run(bids); }
+bool QtTable::Collect(Collection& collection) { return CollectionsWindow()->Collect(collection); }

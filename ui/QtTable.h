@@ -11,6 +11,11 @@ class QWidget;
 class frmAccept;
 class frmBarter;
 class frmEduCost;
+class frmAuction;
+class frmAuctionNotice;
+class frmCollections;
+class frmDistribution;
+class frmFinance;
 class frmElection;
 class frmChoosePlayers;
 class frmGameInfo;
@@ -66,6 +71,11 @@ public:
     // Named apart from the Barter and Trade questions.
     frmBarter* BarterWindow();
     frmTrade* TradeWindow();
+    frmFinance* Finance();
+    frmDistribution* Distribution();
+    frmAuctionNotice* NoticeWindow();
+    frmAuction* AuctionWindow();
+    frmCollections* CollectionsWindow();
     frmNewGame* NewGameWindow();
     frmChoosePlayers* ChoosePlayers();
     frmGameInfo* GameInfo();
@@ -81,6 +91,11 @@ private:
     QPointer<frmEduCost> eduCost_;
     QPointer<frmBarter> barter_;
     QPointer<frmTrade> trade_;
+    QPointer<frmFinance> finance_;
+    QPointer<frmDistribution> distribution_;
+    QPointer<frmAuctionNotice> notice_;
+    QPointer<frmAuction> auction_;
+    QPointer<frmCollections> collections_;
     QPointer<frmNewGame> newGame_;
     QPointer<frmChoosePlayers> choosePlayers_;
     QPointer<frmGameInfo> gameInfo_;
