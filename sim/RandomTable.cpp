@@ -196,6 +196,7 @@ bool RandomTable::ManageFinances(FinanceDeal& deal)
 
 void RandomTable::DistributeFund(FundDistribution& distribution)
 {
+    ++Moves[QStringLiteral("distribution")];
     for (int guard = 0; guard < 20 && !distribution.OkEnabled(); ++guard) {
         distribution.Select(Pick(int(distribution.Names().size())));
         if (Chance(0.4))
@@ -206,6 +207,7 @@ void RandomTable::DistributeFund(FundDistribution& distribution)
 
 void RandomTable::AskToAuction(AuctionNotice& notice)
 {
+    ++Moves[QStringLiteral("auction")];
     for (int seat = 1; seat <= 6; ++seat)
         notice.Answer(seat, Chance(0.5));
 }
@@ -214,12 +216,15 @@ void RandomTable::Bid(AuctionBids& bids)
 {
     for (int round = 0; round < 3; ++round)
         for (int seat = 1; seat <= 6; ++seat)
-            if (bids.Enabled(seat) && Chance(0.6))
+            if (bids.Enabled(seat) && Chance(0.6)) {
                 bids.Place(seat, bids.Bid(seat) + Pick(bids.MaxBid(seat) - bids.Bid(seat) + 1));
+                ++Moves[QStringLiteral("bid")];
+            }
 }
 
 bool RandomTable::Collect(Collection& collection)
 {
+    ++Moves[QStringLiteral("collection")];
     for (int clicks = Pick(10); clicks > 0; --clicks) {
         collection.Select(Pick(int(collection.Cities().size())));
         collection.Right(Pick(5));

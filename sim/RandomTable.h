@@ -9,6 +9,7 @@
 #include "game/Random.h"
 
 #include <functional>
+#include <map>
 
 class RandomTable : public Table {
 public:
@@ -45,6 +46,8 @@ public:
     // Questions asked and refused, by kind, for the game's counters.
     int Questions = 0;
     QString LastNotice; // the text of the last notice shown
+    // Windows the players went through, by kind, for the game's counters.
+    std::map<QString, int> Moves;
     int Refusals = 0;
 
 private:

@@ -92,6 +92,8 @@ public:
         r.Step = mod_.Step;
         r.Finished = mod_.Flow.GameFinished;
         r.Counts = counts_;
+        for (const auto& [kind, n] : table_.Moves)
+            r.Counts[kind] += n;
         for (int seat = 1; seat <= 6; ++seat)
             if (mod_.Players(seat))
                 r.Scores.push_back(ScoreOf(seat));
@@ -189,9 +191,12 @@ private:
             default: break;
             }
             const int step = mod_.Step, generation = mod_.Generation;
+            const int distributions = table_.Moves[QStringLiteral("distribution")];
             EndPhase(flow_);
             Count(step != mod_.Step || generation != mod_.Generation ? QStringLiteral("end-step")
                                                                      : QStringLiteral("step-not-ended"));
+            if (table_.Moves[QStringLiteral("distribution")] > distributions && mod_.GovernmentFund != 0)
+                throw SimFailure(QStringLiteral("the fund holds %1 after its distribution").arg(mod_.GovernmentFund).toStdString());
             Observe();
         }
     }
