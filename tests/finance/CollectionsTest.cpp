@@ -118,4 +118,34 @@ TEST(Collections, AuctionProceedsPayTheDebtAndTheRestIsDropped)
     EXPECT_EQ(f.m.Cities(2, 1)->Resources(vocab::Wood), 1);
 }
 
+TEST(Collections, TwoDebtorsPayingInFullAddUp)
+{
+    Collecting f;
+    f.AddPlayer(4, "Doug");
+    f.AddCity(4, 1, 5, 3);
+    f.m.Transport.Add(f.m.CellName(3, 5), f.m.CellName(5, 3), 1);
+    GameFixture::Stock(*f.m.Cities(2, 1), {vocab::Wood});
+    GameFixture::Stock(*f.m.Cities(3, 1), {vocab::Metal});
+    f.m.Players(4)->SetMoney(200);
+    Debtors debtors{{"Betty", "Charles"}, {30, 40}, f.m.BankLocation};
+    QStringList lots;
+    f.table.onAuctionNotice = [&](AuctionNotice& n) {
+        lots << n.Debtor();
+        n.Answer(4, true);
+    };
+    f.table.onBid = [](AuctionBids& b) { b.Place(4, 50); }; // more than either debt
+    f.table.onCollect = [](Collection& c) {
+        for (int r = 0; r < 5; ++r)
+            c.Right(r);
+        return true;
+    };
+    EXPECT_EQ(RunAuctions(f.flow, debtors), 70); // both debts, in full
+    EXPECT_EQ(lots, (QStringList{"Betty", "Charles"}));
+    EXPECT_EQ(f.m.Players(2)->Money(), 20); // the surplus stays with the debtor
+    EXPECT_EQ(f.m.Players(3)->Money(), 10);
+    EXPECT_EQ(f.m.Players(4)->Money(), 100);
+    EXPECT_EQ(f.m.Cities(4, 1)->Resources(vocab::Wood), 1);
+    EXPECT_EQ(f.m.Cities(4, 1)->Resources(vocab::Metal), 1);
+}
+
 } // namespace
