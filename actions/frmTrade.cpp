@@ -7,6 +7,7 @@
 #include "ui/EvenTabs.h"
 #include "ui/ResourceArt.h"
 #include "ui/Stacking.h"
+#include "ui/DialogButtons.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -74,23 +75,11 @@ frmTrade::frmTrade(QWidget* parent)
     sides->addWidget(BuildSide(1));
     layout->addLayout(sides);
 
-    auto* buttons = new QHBoxLayout;
-    cmdReset = new QPushButton(QStringLiteral("&Reset"), this);
-    cmdReset->setObjectName(QStringLiteral("cmdReset"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdReset, cmdOK, cmdCancel}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(84);
-    }
-    cmdOK->setDefault(true);
-    buttons->addWidget(cmdReset);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    const DialogButtons buttons = MakeDialogButtons(this);
+    cmdReset = buttons.Reset;
+    cmdOK = buttons.OK;
+    cmdCancel = buttons.Cancel;
+    layout->addLayout(buttons.Row);
     connect(cmdReset, &QPushButton::clicked, this, [this] {
         deal_->Reset();
         Refresh();

@@ -5,6 +5,7 @@
 #include "ui/ArrowArt.h"
 #include "ui/ResourceArt.h"
 #include "ui/Stacking.h"
+#include "ui/DialogButtons.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -92,23 +93,11 @@ frmCollections::frmCollections(QWidget* parent)
     }
     layout->addLayout(grid);
 
-    auto* buttons = new QHBoxLayout;
-    cmdReset = new QPushButton(QStringLiteral("&Reset"), this);
-    cmdReset->setObjectName(QStringLiteral("cmdReset"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdReset, cmdOK, cmdCancel}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(84);
-    }
-    cmdOK->setDefault(true);
-    buttons->addWidget(cmdReset);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(cmdCancel);
-    layout->addLayout(buttons);
+    const DialogButtons buttons = MakeDialogButtons(this);
+    cmdReset = buttons.Reset;
+    cmdOK = buttons.OK;
+    cmdCancel = buttons.Cancel;
+    layout->addLayout(buttons.Row);
 
     connect(cmdReset, &QPushButton::clicked, this, [this] {
         collection_->Reset();

@@ -4,6 +4,7 @@
 #include "ui/ArrowArt.h"
 #include "ui/ArtIcons.h"
 #include "ui/Stacking.h"
+#include "ui/DialogButtons.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -109,20 +110,10 @@ frmDistribution::frmDistribution(QWidget* parent)
     sides->addWidget(fraSide[1]);
     layout->addLayout(sides);
 
-    auto* buttons = new QHBoxLayout;
-    cmdReset = new QPushButton(QStringLiteral("&Reset"), this);
-    cmdReset->setObjectName(QStringLiteral("cmdReset"));
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    for (QPushButton* b : {cmdReset, cmdOK}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(84);
-    }
-    cmdOK->setDefault(true);
-    buttons->addWidget(cmdReset);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    layout->addLayout(buttons);
+    const DialogButtons buttons = MakeDialogButtons(this, false);
+    cmdReset = buttons.Reset;
+    cmdOK = buttons.OK;
+    layout->addLayout(buttons.Row);
 
     connect(cmdReset, &QPushButton::clicked, this, &frmDistribution::reject);
     connect(cboNames, &QComboBox::currentIndexChanged, this, [this](int i) {
