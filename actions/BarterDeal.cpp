@@ -1,6 +1,6 @@
 #include "actions/BarterDeal.h"
 
-#include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "game/MutuMod.h"
 
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "actions/CellMark.h"
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
-#include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "flow/MainFlow.h"
 #include "flow/Table.h"
 #include "game/MutuMod.h"
@@ -69,7 +69,7 @@ bool ChooseStudent(MainFlow& flow, int x, int y)
         const int j = PayEducation(flow, *t, *e, false);
         if (j >= 1 && mod.GameType == vocab::MakingMoney)
             message += QStringLiteral("\r\n\r\n") + mod.CityDisplayName(t->Location()) + QStringLiteral(" will give ") +
-                       mod.CurrencySymbol + GroupedNumber(qint64(j) * 100) + QStringLiteral(" as payment.\r\n");
+                       MoneyText(mod.CurrencySymbol, j) + QStringLiteral(" as payment.\r\n");
         else if (j >= 0 && mod.GameType == vocab::Barter) {
             const int16_t v = e->PopRes(j);
             e->AddRes(j, v);
@@ -142,7 +142,7 @@ void EducationCost::SetMoney(int hundreds)
     choice_ = slider_;
 }
 
-QString EducationCost::MoneyText() const { return currency_ + GroupedNumber(qint64(slider_) * 100); }
+QString EducationCost::MoneyText() const { return ::MoneyText(currency_, slider_); }
 
 bool EducationCost::OkEnabled() const
 {

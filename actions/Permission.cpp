@@ -2,7 +2,7 @@
 
 #include "actions/Education.h"
 #include "actions/HarvestPlan.h"
-#include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "flow/MainFlow.h"
 #include "flow/Table.h"
 #include "game/Harvests.h"
@@ -68,7 +68,7 @@ QString PermissionRound::RetryCaption() const
 
 QString PermissionRound::PriceText(int hundreds) const
 {
-    return mod_.CurrencySymbol + GroupedNumber(qint64(hundreds) * 100);
+    return MoneyText(mod_.CurrencySymbol, hundreds);
 }
 
 void PermissionRound::RefreshCostItems()
@@ -349,11 +349,11 @@ QString FairShareText(const MutuMod& mod, int owner, int cost)
     const CPlayer* p = mod.Players(owner);
     if (n <= 1 || !p)
         return {};
-    return QStringLiteral("\r\n\r\nEach player's fair share will be %1,000 workers/%2 players = %3%4 money work "
-                          "time credits from each player paid to %5.")
+    return QStringLiteral("\r\n\r\nEach player's fair share will be %1,000 workers/%2 players = %3 money work "
+                          "time credits from each player paid to %4.")
         .arg(cost)
         .arg(n)
-        .arg(mod.CurrencySymbol, GroupedNumber(qint64(FairShare(mod, cost)) * 100), p->Name());
+        .arg(MoneyText(mod.CurrencySymbol, FairShare(mod, cost)), p->Name());
 }
 
 void PayFairShare(MutuMod& mod, int owner, int cost)

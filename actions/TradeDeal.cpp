@@ -1,6 +1,6 @@
 #include "actions/TradeDeal.h"
 
-#include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "game/MutuMod.h"
 
 #include <cmath>
@@ -55,12 +55,12 @@ QString TradeDeal::ResName(int s) const
 
 QString TradeDeal::PriceText(int s) const
 {
-    return mod_.CurrencySymbol + GroupedNumber(qint64(sides_[size_t(s)].Slider) * 100);
+    return ::MoneyText(mod_.CurrencySymbol, sides_[size_t(s)].Slider);
 }
 
 QString TradeDeal::MoneyText(int s) const
 {
-    return mod_.CurrencySymbol + GroupedNumber(qint64(money_[size_t(s)]) * 100);
+    return ::MoneyText(mod_.CurrencySymbol, money_[size_t(s)]);
 }
 
 int TradeDeal::FairPrice(int s, int r) const
@@ -195,7 +195,7 @@ QString TradeDeal::Accept()
     done_ = true;
     auto gives = [&](int side, int k, long total, const char* end) {
         return names_[size_t(side)] + QStringLiteral(" gives %1 resource%2\r\nTotal Cost: ").arg(k).arg(k > 1 ? "s" : "") +
-               mod_.CurrencySymbol + GroupedNumber(qint64(total) * 100) + QLatin1String(end);
+               ::MoneyText(mod_.CurrencySymbol, total) + QLatin1String(end);
     };
     QString text;
     if (k1 >= 1)
@@ -206,7 +206,7 @@ QString TradeDeal::Accept()
     if (extra != 0) {
         if (!text.isEmpty())
             text += QStringLiteral("\r\n\r\n");
-        const QString amount = mod_.CurrencySymbol + GroupedNumber(qint64(std::labs(extra)) * 100);
+        const QString amount = ::MoneyText(mod_.CurrencySymbol, std::labs(extra));
         text += extra > 0 ? names_[1] + QStringLiteral(" gives ") + names_[0] + QLatin1Char(' ') + amount
                           : names_[0] + QStringLiteral(" gives ") + names_[1] + QLatin1Char(' ') + amount;
     }

@@ -1,6 +1,7 @@
 #include "finance/Collections.h"
 
 #include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "flow/MainFlow.h"
 #include "flow/Table.h"
 #include "game/MutuMod.h"
@@ -19,7 +20,7 @@ bool Joined(const MutuMod& mod, const QString& location, const QString& to)
 
 QString Amount(const MutuMod& mod, int hundreds)
 {
-    return mod.CurrencySymbol + GroupedNumber(qint64(hundreds) * 100);
+    return MoneyText(mod.CurrencySymbol, hundreds);
 }
 
 } // namespace

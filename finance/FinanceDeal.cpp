@@ -1,6 +1,6 @@
 #include "finance/FinanceDeal.h"
 
-#include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "game/MutuMod.h"
 
 FinanceDeal::FinanceDeal(const MutuMod& mod, int banker, int customer)
@@ -16,7 +16,7 @@ FinanceDeal::FinanceDeal(const MutuMod& mod, int banker, int customer)
     Reset();
 }
 
-QString FinanceDeal::Money(int hundreds) const { return currency_ + GroupedNumber(qint64(hundreds) * 100); }
+QString FinanceDeal::Money(int hundreds) const { return MoneyText(currency_, hundreds); }
 
 void FinanceDeal::Reset()
 {

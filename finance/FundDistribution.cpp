@@ -1,6 +1,7 @@
 #include "finance/FundDistribution.h"
 
 #include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "flow/MainFlow.h"
 #include "flow/Table.h"
 #include "game/MutuMod.h"
@@ -14,7 +15,7 @@ FundDistribution::FundDistribution(const MutuMod& mod, QStringList names, int se
 
 QString FundDistribution::Money(int hundreds) const
 {
-    return mod_.CurrencySymbol + GroupedNumber(qint64(hundreds) * 100);
+    return MoneyText(mod_.CurrencySymbol, hundreds);
 }
 
 void FundDistribution::Reset()

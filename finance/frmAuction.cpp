@@ -2,7 +2,7 @@
 
 #include "finance/AuctionArt.h"
 #include "finance/Collections.h"
-#include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "ui/Stacking.h"
 
 #include <QFrame>

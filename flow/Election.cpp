@@ -1,11 +1,11 @@
 #include "flow/Election.h"
+#include "game/MoneyText.h"
 
 #include "flow/MainFlow.h"
 #include "flow/Table.h"
 #include "game/MutuMod.h"
 #include "game/Random.h"
 
-#include <QLocale>
 #include <stdexcept>
 
 namespace {
@@ -18,8 +18,6 @@ bool OnOrJoinedTo(const MutuMod& mod, const QString& location, const QString& ba
 }
 
 } // namespace
-
-QString GroupedNumber(qint64 n) { return QLocale(QLocale::English).toString(n); }
 
 bool ConnectedToBank(const MutuMod& mod, int player, int banker, const QString& bank)
 {
@@ -107,7 +105,7 @@ void ElectionBallot::SetWorkers(int i, int thousands)
 
 QString ElectionBallot::MoneyLabel(int i) const
 {
-    return currency_ + GroupedNumber(qint64(rows_[size_t(i)].Money) * 100);
+    return MoneyText(currency_, rows_[size_t(i)].Money);
 }
 
 QString ElectionBallot::WorkersLabel(int i) const

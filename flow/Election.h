@@ -65,5 +65,3 @@ int RunElection(MainFlow& flow, const QString& bankLocation = QString());
 // True for the Banker, and for a player with a city on the Bank or joined to it by a route.
 bool ConnectedToBank(const MutuMod& mod, int player, int banker, const QString& bank);
 
-// "#,#,0": 14000 -> "14,000".
-QString GroupedNumber(qint64 n);

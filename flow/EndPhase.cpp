@@ -3,6 +3,7 @@
 #include "actions/Permission.h"
 #include "finance/GenerationFinance.h"
 #include "flow/Election.h"
+#include "game/MoneyText.h"
 #include "flow/Generation.h"
 #include "flow/MainFlow.h"
 #include "flow/Table.h"
@@ -121,7 +122,7 @@ bool EndProduction(MainFlow& flow)
         mod.GovernmentFund = 0;
         mod.Flow.President = int16_t(RunElection(flow, mod.BankLocation));
         view.ShowElectionResults(NameOf(mod, mod.Flow.President),
-                                 mod.CurrencySymbol + GroupedNumber(qint64(mod.GovernmentFund) * 100));
+                                 MoneyText(mod.CurrencySymbol, mod.GovernmentFund));
         if (mod.Flow.President > 0) {
             if (!Pick(flow, mod.CapitolLocation, mod.Flow.President, mod.BankLocation, 14,
                       QStringLiteral("Capitol")))
