@@ -24,20 +24,9 @@ void ChooseEducator(MainFlow& flow, int x, int y)
     const CCity* e = mod.CityAt(click.ClickedLocation);
     click.FirstLocation = click.ClickedLocation;
     SetCostTag(mod, click.FirstLocation);
-    const int p = mod.CityOwnerAt(click.FirstLocation);
-    const int cost = WorkUnitCost(mod, *e, kEducation);
-    if (e->FreePeople() < cost) {
-        Notice(mod, QStringLiteral("This city does not have enough people with free time."));
+    if (!CanTakeWorkUnit(mod, *e, kEducation)) {
         click.FirstLocation.clear();
         return;
-    }
-    if (mod.GameType == vocab::Autonomy) {
-        const QString refusal = FairShareRefusal(mod, p, cost);
-        if (!refusal.isEmpty()) {
-            Notice(mod, refusal);
-            click.FirstLocation.clear();
-            return;
-        }
     }
     MarkCell(mod, x, y);
     flow.SetStatus(10);

@@ -366,3 +366,16 @@ void PayFairShare(MutuMod& mod, int owner, int cost)
     if (CPlayer* p = mod.Players(owner))
         p->SetMoney(p->Money() + share * n);
 }
+
+bool CanTakeWorkUnit(MutuMod& mod, const CCity& city, int kind)
+{
+    const int cost = WorkUnitCost(mod, city, kind);
+    QString refusal;
+    if (city.FreePeople() < cost)
+        refusal = QStringLiteral("This city does not have enough people with free time.");
+    else if (mod.GameType == vocab::Autonomy)
+        refusal = FairShareRefusal(mod, mod.CityOwnerAt(city.Location()), cost);
+    if (!refusal.isEmpty() && mod.Ask())
+        mod.Ask()->ShowMessage(refusal, int(msg::OKOnly), QStringLiteral("App.Title"));
+    return refusal.isEmpty();
+}

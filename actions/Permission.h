@@ -116,6 +116,10 @@ void SetCostTag(MutuMod& mod, const QString& location);
 // 6 education): W(s, 1) for the first of a pair, W(s, 2) - W(s, 1) for the second.
 int WorkUnitCost(const MutuMod& mod, const CCity& city, int kind, int alreadyCounted = 0);
 
+// Whether a city can take on its next unit of work of a kind: enough free people and, in
+// Autonomy, every other player able to pay a fair share. When not, the players are told why.
+bool CanTakeWorkUnit(MutuMod& mod, const CCity& city, int kind);
+
 // Autonomy's fair share of a cost (thousands of people) among the players, in money units.
 int FairShare(const MutuMod& mod, int cost);
 // The notice when a player other than the owner cannot pay a fair share, else "".

@@ -48,20 +48,9 @@ void ChooseBuilder(MainFlow& flow, int x, int y)
         return;
     click.BuilderLocation = click.ClickedLocation;
     SetCostTag(mod, click.BuilderLocation);
-    const int p = mod.CityOwnerAt(click.BuilderLocation);
-    const int cost = WorkUnitCost(mod, *b, kTransportation);
-    if (b->FreePeople() < cost) {
-        Notice(mod, QStringLiteral("This city does not have enough people with free time."));
+    if (!CanTakeWorkUnit(mod, *b, kTransportation)) {
         click.BuilderLocation.clear();
         return;
-    }
-    if (mod.GameType == vocab::Autonomy) {
-        const QString refusal = FairShareRefusal(mod, p, cost);
-        if (!refusal.isEmpty()) {
-            Notice(mod, refusal);
-            click.BuilderLocation.clear();
-            return;
-        }
     }
     MarkCell(mod, x, y);
     flow.SetStatus(7);
