@@ -27,49 +27,71 @@
 
 namespace {
 
+// The main window on the Tiny map with the New Game sequence answered through its dialogs: a
+// Barter game for the named players, the first map, every card drawn, every tutorial closed.
+struct WholeGame {
+    TinyMapFolder maps;
+    MutuMod mod;
+    MainFlow flow{mod};
+    std::unique_ptr<frmMain> w;
+    ModalAnswers a;
+
+    WholeGame(int sideValue, const QStringList& names, const QList<int>& colors) : maps(0, sideValue)
+    {
+        mod.Flow.MapFolder = maps.Path();
+        w = std::make_unique<frmMain>(mod, flow);
+        w->resize(900, 640);
+        w->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QtTable& table = w->Table();
+        a.On("frmNewGame", [&table, n = int(names.size())](QWidget*) {
+            frmNewGame* d = table.NewGameWindow();
+            d->lstGameType->setCurrentRow(vocab::Barter);
+            QTest::keyClick(d->lstGameType, char('0' + n));
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        a.On("frmChoosePlayers", [&table, names, colors](QWidget*) {
+            frmChoosePlayers* d = table.ChoosePlayers();
+            for (int i = 0; i < names.size(); ++i) {
+                d->txtName[size_t(i)]->setText(names[i]);
+                d->cboColor[size_t(i)]->setCurrentIndex(colors[i]);
+            }
+            QTest::mouseClick(d->cmdBegin, Qt::LeftButton);
+        });
+        a.On("frmChooseMap", [](QWidget* d) {
+            auto* chooser = qobject_cast<frmChooseMap*>(d);
+            chooser->optMap[0]->click();
+            chooser->cmdOK->click();
+        });
+        a.On("frmSkillDraw", [&table](QWidget*) {
+            frmSkillDraw* d = table.SkillDrawWindow();
+            while (d->DeckEnabled())
+                QTest::keyClick(d, Qt::Key_Space);
+            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        });
+        a.On("frmTutorial", [&table](QWidget*) { QTest::mouseClick(table.Tutorial()->cmdOK, Qt::LeftButton); });
+    }
+
+    void ClickCell(int x, int y)
+    {
+        const tessellon::Tessellon* t = w->tsBoard;
+        QTest::mouseClick(w->tsBoard, Qt::LeftButton, {},
+                          QPoint(int(t->CenterX(int16_t(x), int16_t(y)) / t->PixelTwips()),
+                                 int(t->CenterY(int16_t(y), int16_t(x)) / t->PixelTwips())));
+    }
+};
+
 // A whole Barter game for two, played the way players play it: the menus, the dialogs, the strip
 // and the board, from "&New" to "The game is over.".
 TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
 {
-    TinyMapFolder maps;
-    MutuMod mod;
-    MainFlow flow{mod};
-    mod.Flow.MapFolder = maps.Path();
-    auto w = std::make_unique<frmMain>(mod, flow);
-    w->resize(900, 640);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    WholeGame g(-1, {"Ann", "Bob"}, {0, 3});
+    MutuMod& mod = g.mod;
+    frmMain* w = g.w.get();
     QtTable& table = w->Table();
-
+    ModalAnswers& a = g.a;
     QStringList questions;
     bool gameOverAsked = false;
-    ModalAnswers a;
-    a.On("frmNewGame", [&](QWidget*) {
-        frmNewGame* d = table.NewGameWindow();
-        d->lstGameType->setCurrentRow(vocab::Barter);
-        QTest::keyClick(d->lstGameType, '2');
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    });
-    a.On("frmChoosePlayers", [&](QWidget*) {
-        frmChoosePlayers* d = table.ChoosePlayers();
-        d->txtName[0]->setText("Ann");
-        d->txtName[1]->setText("Bob");
-        d->cboColor[0]->setCurrentIndex(0);
-        d->cboColor[1]->setCurrentIndex(3);
-        QTest::mouseClick(d->cmdBegin, Qt::LeftButton);
-    });
-    a.On("frmChooseMap", [](QWidget* d) {
-        auto* chooser = qobject_cast<frmChooseMap*>(d);
-        chooser->optMap[0]->click();
-        chooser->cmdOK->click();
-    });
-    a.On("frmSkillDraw", [&](QWidget*) {
-        frmSkillDraw* d = table.SkillDrawWindow();
-        while (d->DeckEnabled())
-            QTest::keyClick(d, Qt::Key_Space);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    });
-    a.On("frmTutorial", [&](QWidget*) { QTest::mouseClick(table.Tutorial()->cmdOK, Qt::LeftButton); });
     a.On("frmTimedNotice", [](QWidget* d) { d->close(); });
     a.On("frmEvents", [](QWidget* d) { d->close(); });
     a.On("frmWork", [](QWidget* d) {
@@ -84,12 +106,7 @@ TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
         QTest::keyClick(d, prompt.startsWith("The game is over.") ? Qt::Key_N : Qt::Key_Y);
     });
 
-    auto cellPixel = [&](int x, int y) {
-        const tessellon::Tessellon* t = w->tsBoard;
-        return QPoint(int(t->CenterX(int16_t(x), int16_t(y)) / t->PixelTwips()),
-                      int(t->CenterY(int16_t(y), int16_t(x)) / t->PixelTwips()));
-    };
-    auto clickCell = [&](int x, int y) { QTest::mouseClick(w->tsBoard, Qt::LeftButton, {}, cellPixel(x, y)); };
+    auto clickCell = [&g](int x, int y) { g.ClickCell(x, y); };
 
     w->mnuGNew->trigger();
     ASSERT_EQ(mod.Step, 0);
@@ -131,59 +148,24 @@ TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
     EXPECT_TRUE(w->mnuVScores->isEnabled()); // the scores stay for viewing
     EXPECT_EQ(questions.count("Are all players finished placing their cities?"), 3);
     EXPECT_EQ(questions.count("Are you sure you want to end this generation?"), 3);
-    SaveShot(w.get(), "whole-game-over");
+    SaveShot(w, "whole-game-over");
 }
 
 // A line built and a city educated with the mouse: the Action menu, three clicks on the board
 // and the confirmation; then the city educates itself.
 TEST(frmMainWholeGame, BuildALineAndEducateACityByClicks)
 {
-    TinyMapFolder maps(0, 5); // sides every skill may build across
-    MutuMod mod;
-    MainFlow flow{mod};
-    mod.Flow.MapFolder = maps.Path();
-    auto w = std::make_unique<frmMain>(mod, flow);
-    w->resize(900, 640);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    QtTable& table = w->Table();
+    WholeGame g(5, {"Ann"}, {0}); // sides every skill may build across
+    MutuMod& mod = g.mod;
+    frmMain* w = g.w.get();
+    ModalAnswers& a = g.a;
     QStringList confirmations;
-    ModalAnswers a;
-    a.On("frmNewGame", [&](QWidget*) {
-        frmNewGame* d = table.NewGameWindow();
-        d->lstGameType->setCurrentRow(vocab::Barter);
-        QTest::keyClick(d->lstGameType, '1');
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    });
-    a.On("frmChoosePlayers", [&](QWidget*) {
-        frmChoosePlayers* d = table.ChoosePlayers();
-        d->txtName[0]->setText("Ann");
-        d->cboColor[0]->setCurrentIndex(0);
-        QTest::mouseClick(d->cmdBegin, Qt::LeftButton);
-    });
-    a.On("frmChooseMap", [](QWidget* d) {
-        auto* chooser = qobject_cast<frmChooseMap*>(d);
-        chooser->optMap[0]->click();
-        chooser->cmdOK->click();
-    });
-    a.On("frmSkillDraw", [&](QWidget*) {
-        frmSkillDraw* d = table.SkillDrawWindow();
-        while (d->DeckEnabled())
-            QTest::keyClick(d, Qt::Key_Space);
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-    });
-    a.On("frmTutorial", [&](QWidget*) { QTest::mouseClick(table.Tutorial()->cmdOK, Qt::LeftButton); });
     a.On("frmMsgBox", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Y); });
     a.On("frmAccept", [&](QWidget* d) {
         confirmations << d->windowTitle();
         QTest::mouseClick(qobject_cast<frmAccept*>(d)->cmdAccept, Qt::LeftButton);
     });
-    auto clickCell = [&](int x, int y) {
-        const tessellon::Tessellon* t = w->tsBoard;
-        QTest::mouseClick(w->tsBoard, Qt::LeftButton, {},
-                          QPoint(int(t->CenterX(int16_t(x), int16_t(y)) / t->PixelTwips()),
-                                 int(t->CenterY(int16_t(y), int16_t(x)) / t->PixelTwips())));
-    };
+    auto clickCell = [&g](int x, int y) { g.ClickCell(x, y); };
 
     w->mnuGNew->trigger();
     ASSERT_EQ(mod.Step, 0);
@@ -215,7 +197,7 @@ TEST(frmMainWholeGame, BuildALineAndEducateACityByClicks)
     clickCell(3, 6);
     EXPECT_EQ(mod.Cities(1, 1)->Education(), 1);
     EXPECT_EQ(confirmations, (QStringList{"Confirm Action", "Confirm Action"}));
-    SaveShot(w.get(), "line-built");
+    SaveShot(w, "line-built");
 }
 
 } // namespace
