@@ -83,7 +83,7 @@ bool ChooseStudent(MainFlow& flow, int x, int y)
     const bool voting = !paying;
     const bool accepted = voting ? AskPermission(flow, message, VoterGroups(mod), mod.Flow.VotesNeeded,
                                                  mod.Flow.President)
-                                 : AskPermission(flow, message, permitters, 0, 0);
+                                 : AskPermission(flow, message, permitters, 0, 0, cost);
     if (!accepted) {
         if (paying)
             PayEducation(flow, *t, *e, true);

@@ -238,8 +238,9 @@ bool PermissionRound::CheckRows(MainFlow& flow, QList<Payment>* payments)
             }
             pay.PayeeCity = d;
             const int c = WorkUnitCost(mod_, *paying, 6, total);
-            // Earlier rows' education counts too, or two rows could spend the same people.
-            const int free = int(paying->Population()) - paying->WorkersUsed() - total;
+            // Earlier rows' education counts too, or two rows could spend the same people, and
+            // the action's own work comes after the payments.
+            const int free = int(paying->Population()) - paying->WorkersUsed() - reserved_ - total;
             if (free < c) {
                 FailRow(i);
                 return false;
@@ -292,12 +293,13 @@ bool PermissionRound::Accept(MainFlow& flow)
 }
 
 bool AskPermission(MainFlow& flow, const QString& message, const Permitters& permitters,
-                   int votesNeeded, int tieBreaker)
+                   int votesNeeded, int tieBreaker, int reservedPeople)
 {
     MutuMod& mod = flow.Mod();
     if (!mod.Ask())
         throw std::logic_error("a permission round needs a table to ask the players at");
     PermissionRound round(mod, message, permitters, votesNeeded, tieBreaker);
+    round.ReservePeople(reservedPeople);
     round.SetUp();
     mod.Ask()->AskPermission(flow, round);
     return round.Accepted();

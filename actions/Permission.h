@@ -70,6 +70,8 @@ public:
     // cannot be paid (that row is switched to "No").
     bool Accept(MainFlow& flow);
     int FailedRow() const { return failedRow_; }
+    // People of the paying city kept for the action itself.
+    void ReservePeople(int thousands) { reserved_ = thousands; }
     bool Accepted() const { return accepted_; }
 
 private:
@@ -102,12 +104,15 @@ private:
     QString payer_;
     QStringList costItems_;
     int failedRow_ = -1;
+    int reserved_ = 0;
     bool accepted_ = false;
 };
 
-// Holds the round at the table; true when the action was accepted.
+// Holds the round at the table; true when the action was accepted. reservedPeople: thousands
+// of people the action itself takes from the paying city once accepted, which road-use
+// payments in education cannot spend.
 bool AskPermission(MainFlow& flow, const QString& message, const Permitters& permitters,
-                   int votesNeeded, int tieBreaker);
+                   int votesNeeded, int tieBreaker, int reservedPeople = 0);
 
 // The city that pays road-use prices in the next round: the action's acting city.
 void SetCostTag(MutuMod& mod, const QString& location);

@@ -145,7 +145,7 @@ void ChooseFinish(MainFlow& flow, int x, int y)
     const bool voting = mod.GameType == vocab::MajorityRule || mod.GameType == vocab::Autonomy;
     const bool accepted = voting ? AskPermission(flow, message, VoterGroups(mod), mod.Flow.VotesNeeded,
                                                  mod.Flow.President)
-                                 : AskPermission(flow, message, permitters, 0, 0);
+                                 : AskPermission(flow, message, permitters, 0, 0, cost);
     view.PopLine();
     view.ResetBoardPointer();
     click.ChoosingLineEnd = false;

@@ -7,6 +7,7 @@
 #include "game/MutuMod.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -234,15 +235,17 @@ int RunAuctions(MainFlow& flow, Debtors debtors)
         if (notice.AnyoneTakesPart()) {
             AuctionBids bids(mod, notice);
             mod.Ask()->Bid(bids);
+            // Nobody bid, or a winner with no city joined to the location has nowhere to put the
+            // goods: no sale.
             const int w = bids.HighestBidder();
-            // A winner with no city joined to the location has nowhere to put the goods: no sale.
-            Collection collection(mod, w, debtors.Location, notice.Lot());
-            if (w > 0 && !collection.Cities().isEmpty()) {
+            std::optional<Collection> collection =
+                w > 0 ? std::optional<Collection>(std::in_place, mod, w, debtors.Location, notice.Lot()) : std::nullopt;
+            if (collection && !collection->Cities().isEmpty()) {
                 const int bid = bids.Bid(w);
                 mod.Players(w)->SetMoney(mod.Players(w)->Money() - bid);
                 mod.Players(d)->SetMoney(mod.Players(d)->Money() + bid);
-                if (mod.Ask()->Collect(collection))
-                    collection.Transfer(mod, d);
+                if (mod.Ask()->Collect(*collection))
+                    collection->Transfer(mod, d);
             }
         }
         if (CPlayer* debtor = mod.Players(d); debtor && debtor->Money() > 0) {

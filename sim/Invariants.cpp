@@ -68,6 +68,19 @@ QString StocksInRange(const MutuMod& mod)
     });
 }
 
+QString MoneyInRange(const MutuMod& mod)
+{
+    if (mod.GovernmentFund < 0)
+        return QStringLiteral("the government fund holds %1").arg(mod.GovernmentFund);
+    for (int p = 1; p <= vocab::MaxPlayers; ++p)
+        if (const CPlayer* player = mod.Players(p); player && (player->Money() < 0 || player->Balance() < 0))
+            return QStringLiteral("player %1 holds %2 with a loan balance of %3")
+                .arg(p)
+                .arg(player->Money())
+                .arg(player->Balance());
+    return {};
+}
+
 qint64 MoneyTotal(const MutuMod& mod)
 {
     qint64 total = mod.GovernmentFund;
@@ -79,7 +92,7 @@ qint64 MoneyTotal(const MutuMod& mod)
 
 QString FirstViolation(const MutuMod& mod)
 {
-    for (QString broken : {CitiesOnValidCells(mod), PeopleInRange(mod), StocksInRange(mod)})
+    for (QString broken : {CitiesOnValidCells(mod), PeopleInRange(mod), StocksInRange(mod), MoneyInRange(mod)})
         if (!broken.isEmpty())
             return broken;
     return {};

@@ -17,6 +17,8 @@ QString PeopleInRange(const MutuMod& mod);
 
 // Stocks, education and workers allocated never below 0.
 QString StocksInRange(const MutuMod& mod);
+// Money, loan balances and the government fund never below 0: a wrapped sum shows here.
+QString MoneyInRange(const MutuMod& mod);
 // The money of all players and the government fund together.
 qint64 MoneyTotal(const MutuMod& mod);
 

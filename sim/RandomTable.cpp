@@ -210,6 +210,8 @@ void RandomTable::AskToAuction(AuctionNotice& notice)
     ++Moves[QStringLiteral("auction")];
     for (int seat = 1; seat <= 6; ++seat)
         notice.Answer(seat, Chance(0.5));
+    if (onNoticed)
+        onNoticed(notice);
 }
 
 void RandomTable::Bid(AuctionBids& bids)
@@ -220,11 +222,15 @@ void RandomTable::Bid(AuctionBids& bids)
                 bids.Place(seat, bids.Bid(seat) + Pick(bids.MaxBid(seat) - bids.Bid(seat) + 1));
                 ++Moves[QStringLiteral("bid")];
             }
+    if (onBidden)
+        onBidden(bids);
 }
 
 bool RandomTable::Collect(Collection& collection)
 {
     ++Moves[QStringLiteral("collection")];
+    if (onCollecting)
+        onCollecting(collection);
     for (int clicks = Pick(10); clicks > 0; --clicks) {
         collection.Select(Pick(int(collection.Cities().size())));
         collection.Right(Pick(5));

@@ -43,6 +43,11 @@ public:
 
     // The acting player makes a Bank or Capitol pick on the board.
     std::function<void()> onWaitForPick;
+    // Each auction's steps, for the driver's audit: the answered notice, the bids, and the
+    // collection before the winner hands the goods out.
+    std::function<void(const AuctionNotice&)> onNoticed;
+    std::function<void(const AuctionBids&)> onBidden;
+    std::function<void(const Collection&)> onCollecting;
     // Questions asked and refused, by kind, for the game's counters.
     int Questions = 0;
     QString LastNotice; // the text of the last notice shown

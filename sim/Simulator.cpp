@@ -11,6 +11,7 @@
 #include "game/MutuMod.h"
 #include "savegame/SaveGameFile.h"
 #include "scoring/ScoreValues.h"
+#include "sim/AuctionAudit.h"
 #include "sim/Invariants.h"
 #include "sim/RandomMoves.h"
 #include "sim/RandomTable.h"
@@ -51,6 +52,12 @@ public:
         mod_.Flow.MapName = map_;
         mod_.Flow.ShowTutorialCards = false;
         table_.onWaitForPick = [this] { MakePick(); };
+        table_.onNoticed = [this](const AuctionNotice& notice) { audit_.Noticed(notice); };
+        table_.onBidden = [this](const AuctionBids& bids) { audit_.Bidden(bids); };
+        table_.onCollecting = [this](const Collection& collection) {
+            if (QString broken = audit_.BeforeCollection(collection); !broken.isEmpty() && auctionFailure_.isEmpty())
+                auctionFailure_ = broken;
+        };
     }
 
     SimResult Run()
@@ -279,7 +286,7 @@ private:
     // After every move: the invariants, and a saved game at the start of each step.
     void Observe()
     {
-        QString broken = invariants::FirstViolation(mod_);
+        QString broken = auctionFailure_.isEmpty() ? invariants::FirstViolation(mod_) : auctionFailure_;
         const qint64 money = invariants::MoneyTotal(mod_);
         if (moneyTotal_ < 0)
             moneyTotal_ = money;
@@ -420,6 +427,8 @@ private:
     std::map<QString, int> counts_;
     std::pair<int, int> savedAt_{-9, -9};
     qint64 moneyTotal_ = 0;
+    AuctionAudit audit_{mod_};
+    QString auctionFailure_;
 };
 
 } // namespace

@@ -181,6 +181,32 @@ TEST(PermissionRound, BarterPaysInUnitsAndRefusesWhatTheCityLacks)
     EXPECT_EQ(payee.PopRes(vocab::Wood), 1234); // the unit keeps its labour value
 }
 
+// A builder paying road use in education must keep the people its own line will take: the row
+// fails rather than leave the city with more people at work than it has.
+TEST(PermissionRound, EducationPaymentsLeaveThePeopleTheActionNeeds)
+{
+    for (const auto& [reserved, accepted] : {std::pair{0, true}, std::pair{17, true}, std::pair{18, false}}) {
+        Round f(vocab::Barter);
+        f.m.Step = 1;
+        f.SetCell(2, 2, 1);
+        f.SetCell(3, 3, 1);
+        CCity& payer = f.AddCity(1, 1, 2, 2, 20);
+        f.AddCity(2, 1, 3, 3);
+        f.m.Transport.Add(f.m.CellName(2, 2), f.m.CellName(3, 3), 2);
+        SetCostTag(f.m, f.m.CellName(2, 2));
+        const int unit = WorkUnitCost(f.m, payer, 6);
+        ASSERT_EQ(unit, 3);
+        PermissionRound r(f.m, "Build.", Permitters::Of({QStringList{"Betty"}}), 0, 0);
+        r.ReservePeople(reserved);
+        r.SetUp();
+        ASSERT_EQ(r.CostItems().size(), 7);
+        r.ChooseCostItem(0, 6);
+        r.SetYes(0, true);
+        EXPECT_EQ(r.Accept(f.flow), accepted) << "reserved " << reserved;
+        EXPECT_LE(payer.WorkersUsed() + reserved, payer.Population()) << "reserved " << reserved;
+    }
+}
+
 TEST(FairShare, EqualSharesAndTheRefusal)
 {
     Round f(vocab::Autonomy, 4);

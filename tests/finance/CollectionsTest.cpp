@@ -118,6 +118,25 @@ TEST(Collections, AuctionProceedsPayTheDebtAndTheRestIsDropped)
     EXPECT_EQ(f.m.Cities(2, 1)->Resources(vocab::Wood), 1);
 }
 
+// Players who join the auction and then bid nothing leave no winner: nothing is sold, nobody
+// is asked to collect, and the debtor's own money still pays what it can.
+TEST(Collections, AnAuctionWithoutBidsSellsNothing)
+{
+    Collecting f;
+    GameFixture::Stock(*f.m.Cities(3, 1), {vocab::Wood});
+    f.m.Players(2)->SetMoney(100);
+    f.m.Players(3)->SetMoney(10);
+    Debtors debtors{{"Charles"}, {30}, f.m.BankLocation};
+    bool collected = false;
+    f.table.onAuctionNotice = [](AuctionNotice& n) { n.Answer(2, true); };
+    f.table.onBid = [](AuctionBids&) {};
+    f.table.onCollect = [&](Collection&) { return collected = true; };
+    EXPECT_EQ(RunAuctions(f.flow, debtors), 10);
+    EXPECT_FALSE(collected);
+    EXPECT_EQ(f.m.Players(2)->Money(), 100);
+    EXPECT_EQ(f.m.Cities(3, 1)->Resources(vocab::Wood), 1);
+}
+
 TEST(Collections, TwoDebtorsPayingInFullAddUp)
 {
     Collecting f;
