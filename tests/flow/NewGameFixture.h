@@ -16,7 +16,8 @@ struct NewGameFixture : FlowFixture {
     QTemporaryDir folder;
     ScriptedRandom* dice = nullptr;
 
-    explicit NewGameFixture(int width = 6, int height = 6, int orientation = 0)
+    // sideValue: what every cell side holds (-1, the default, lets no line cross).
+    explicit NewGameFixture(int width = 6, int height = 6, int orientation = 0, int sideValue = -1)
     {
         CBoard board;
         board.Reset(width, height);
@@ -26,6 +27,7 @@ struct NewGameFixture : FlowFixture {
                 CBoard::Cell cell;
                 cell.Valid = cell.Visible = true;
                 cell.Terrain = 1 << 2; // farmland
+                cell.Sides.fill(int16_t(sideValue));
                 board.SetCell(x, y, cell);
             }
         EXPECT_TRUE(mapfile::WriteMapFile(board, folder.filePath("Tiny.txt")));
