@@ -52,6 +52,7 @@ frmScore::frmScore(const MutuMod& mod, QWidget* parent)
     printer_->setDocName(QStringLiteral("Mutuara Scores"));
     printer_->setPageOrientation(QPageLayout::Landscape);
     Setup();
+    resize(sizeHint()); // the pages at their own size; smaller windows scale them down
 }
 
 frmScore::~frmScore() = default;
