@@ -279,11 +279,12 @@ void frmInfo::ShowPanel()
     shown->raise();
     // The strip and the panel share one width: the panel's, or the tabs' when they need more.
     shown->adjustSize();
-    const QSize hint = shown->sizeHint().expandedTo(shown->minimumSizeHint());
+    const QSize hint = shown->sizeHint().expandedTo(shown->minimumSize());
     const int width = std::max(hint.width(), tabPlayer->sizeHint().width());
     tabPlayer->setFixedWidth(width);
     pnlFrame_->setFixedSize(width, hint.height());
     shown->setGeometry(0, 0, width, hint.height());
+    layout()->activate();
     adjustSize();
 }
 
