@@ -1,4 +1,5 @@
 #include "flow/MainFlow.h"
+#include "flow/frmInfo.h"
 #include "flow/frmMain.h"
 #include "game/MutuMod.h"
 #include "savegame/SaveViewing.h"
@@ -189,6 +190,21 @@ TEST(frmScore, PrintScoresFromTheGameMenu)
     flow.RunCommand(QStringLiteral("Print Scores"));
     ASSERT_EQ(PdfPageCount(pdf), 3);
     ExpectPagesHold(pdf, 1, mod);
+
+    // The toolbar's score button shows the sheet modally, on its summary.
+    QString shown;
+    WhenModal([&](QWidget* d) {
+        shown = d->objectName();
+        EXPECT_EQ(w.Score()->tabPlayers->count(), 3);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    flow.RunCommand(QStringLiteral("Score"));
+    EXPECT_EQ(shown, "frmScore");
+    // "Show &City Info" opens the information window's city page on the summary tab.
+    flow.RunCommand(QStringLiteral("Show City Info"));
+    EXPECT_TRUE(w.Info()->isVisible());
+    EXPECT_EQ(w.Info()->CurrentPanel(), 8);
+    EXPECT_EQ(w.Info()->windowTitle(), "Show City Info");
 }
 
 } // namespace
