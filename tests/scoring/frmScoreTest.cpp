@@ -205,6 +205,13 @@ TEST(frmScore, PrintScoresFromTheGameMenu)
     EXPECT_TRUE(w.Info()->isVisible());
     EXPECT_EQ(w.Info()->CurrentPanel(), 8);
     EXPECT_EQ(w.Info()->windowTitle(), "Show City Info");
+    // The board popup's entry opens it on the tab of the clicked city's owner.
+    auto city = std::make_unique<CCity>();
+    city->SetLocation(QStringLiteral("B2"));
+    mod.SetCities(2, 3, std::move(city));
+    mod.Click.ClickedLocation = QStringLiteral("B2");
+    flow.RunCommand(QStringLiteral("Show Clicked City Info"));
+    EXPECT_EQ(w.Info()->CurrentPanel(), 10);
 }
 
 } // namespace
