@@ -16,7 +16,7 @@ void ScorePageView::SetDrawing(SheetDrawing drawing)
 
 QSize ScorePageView::sizeHint() const
 {
-    return drawing_.Size.isEmpty() ? QSize(1000, 520) : drawing_.Size.toSize();
+    return drawing_.Size.isEmpty() ? QSize(1000, 500) : drawing_.Size.toSize();
 }
 
 void ScorePageView::paintEvent(QPaintEvent*)

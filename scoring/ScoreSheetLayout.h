@@ -13,7 +13,7 @@ class MutuMod;
 
 // Both pages have this size on screen; a printed page adds the title band above.
 inline constexpr double ScorePageWidth = 1000;
-inline constexpr double ScorePageHeight = 520;
+inline constexpr double ScorePageHeight = 500;
 inline constexpr double ScoreTitleBand = 56;
 
 // decor == nullptr: the page as the window shows it.
