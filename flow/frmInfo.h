@@ -1,29 +1,90 @@
 #pragma once
 
-// The player information window, for now its skill card summary: each player's name and the
-// skill card drawn at the start. It does not block the main window; "&OK" hides it.
+// The player information window. Page 0 shows the skill cards drawn at the start (a summary and
+// one card per player), page 1 every city's production or stock (the all-players table and each
+// player's city panels). Each page has a "Summary" tab and one tab per player; the page stays
+// what the last ShowInfoWindow chose. It does not block the main window; "&OK" hides it.
 
+#include <QCursor>
 #include <QDialog>
 #include <array>
+#include <vector>
 
 class MutuMod;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTabBar;
+class SkillCardPanel;
+class frmSkillCard;
 
 class frmInfo : public QDialog {
     Q_OBJECT
 public:
-    explicit frmInfo(QWidget* parent = nullptr);
+    explicit frmInfo(const MutuMod& mod, QWidget* parent = nullptr);
 
-    // Fills the summary from the seats and shows the window, captioned caption, above the others.
-    void ShowInfo(const MutuMod& mod, const QString& caption);
+    // Selects the tab of player (0 the "Summary"), shows panel player + 8 x page alone, sizes the
+    // window around it and shows it, captioned caption, above the other windows.
+    void ShowInfoWindow(const QString& caption, int page, int player);
+    // Fills page 1 in a mode: 1 new production, 2 current resources.
+    void UpdateInfoWindow(int mode);
+
+    // The pointer of the table's value labels: 99 the harvest icon (the labels take clicks),
+    // 0 the ordinary arrow.
+    int ResMousePointer() const { return resPointer_; }
+    void SetResMousePointer(int pointer);
+    QCursor ResMouseIcon() const { return resIcon_; }
+    void SetResMouseIcon(const QCursor& icon);
+
+    int Offset() const { return offset_; }
+    // The panel shown: selected tab's player + offset.
+    int CurrentPanel() const;
+    frmSkillCard* SkillCard() const { return skillCard_; }
 
     QTabBar* tabPlayer = nullptr;
+    // Panels 0..6 of page 0 and 8..14 of page 1; there is no panel 7.
+    std::array<QFrame*, 15> pnlPanel{};
+    // Page 0: the summary lines and each player's card.
     std::array<QLabel*, 6> lblPlayer{};
     std::array<QLabel*, 6> lblEducation{};
+    std::array<SkillCardPanel*, 6> pnlSkill{};
+    // Page 1, the all-players table.
+    QLabel* lblMode = nullptr;
+    std::array<QLabel*, 6> lblPlayer1{};
+    std::array<QLabel*, 18> lblCity{};
+    std::array<QLabel*, 90> lblRes{};
+    // Page 1, the city panels (index 3 (player - 1) + city - 1) and their values.
+    std::array<QFrame*, 18> pnlCity{};
+    std::array<QLabel*, 18> lblResProd{};
+    std::array<QLabel*, 90> lblResDetail{};
+    std::array<QLabel*, 18> lblAvailCaption{};
+    std::array<QLabel*, 18> lblAvail{};
+    std::array<QPushButton*, 18> cmdSkill{};
+    std::array<QLabel*, 18> lblWarning{};
     QPushButton* cmdOK = nullptr;
 
+signals:
+    // A value label of the table was clicked while it had the harvest pointer.
+    void ValueClicked(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    void Fill(const MutuMod& mod);
+    QFrame* BuildSkillSummary();
+    QFrame* BuildSkillCard(int player);
+    QFrame* BuildTable();
+    QFrame* BuildCityPanels(int player);
+    void FillSkillCards();
+    void ShowPanel();
+    void ShowSkillCard(int i);
+    QCursor ValueCursor(const QLabel* label) const;
+
+    const MutuMod& mod_;
+    int offset_ = 0;
+    int resPointer_ = 0;
+    QCursor resIcon_;
+    QFrame* pnlFrame_ = nullptr;
+    std::array<std::vector<QWidget*>, 6> seatLines_; // the table's lines of each seat
+    frmSkillCard* skillCard_ = nullptr;
 };

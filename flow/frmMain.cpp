@@ -182,7 +182,7 @@ void frmMain::LoadSecondaryWindows()
     table_->Tutorial();
     table_->SkillDrawWindow();
     table_->Election();
-    info_ = new frmInfo(this);
+    LoadInfoAndScoreWindows();
     table_->NewGameWindow(); // with Choose Players and the game description
     playOrder_ = new frmPlayOrder(this);
     maps_->Terrain();

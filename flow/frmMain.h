@@ -22,6 +22,7 @@ class frmAbout;
 class frmElectionResults;
 class frmEvents;
 class frmInfo;
+class frmScore;
 class frmMoney;
 class frmTimedNotice;
 class frmPlayOrder;
@@ -156,6 +157,7 @@ public:
     // "Producing Resources !" and "Consuming Resources !".
     frmTimedNotice* TimedNotice() const { return notice_; }
     frmInfo* Info() const { return info_; }
+    frmScore* Score() const { return score_; }
     frmPlayOrder* PlayOrder() const { return playOrder_; }
     frmMoney* Money() const { return money_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
@@ -179,6 +181,8 @@ private:
     // The catalogue's first map; without one the player must generate or pick a map first.
     QString StartUpMapName();
     void LoadSecondaryWindows();
+    // The information and score windows and their commands.
+    void LoadInfoAndScoreWindows();
     void ShowZoomEntries();
     void FirstActivation();
     void RegisterGameFileCommands();
@@ -202,6 +206,7 @@ private:
     frmElectionResults* results_ = nullptr;
     frmTimedNotice* notice_ = nullptr;
     frmInfo* info_ = nullptr;
+    frmScore* score_ = nullptr;
     frmMoney* money_ = nullptr;
     frmPlayOrder* playOrder_ = nullptr;
     MapCommands* maps_ = nullptr;

@@ -182,7 +182,7 @@ void frmMain::ShowCellMenu(bool cityInfoEnabled)
         mnuPopup->setObjectName(QStringLiteral("mnuPopup"));
         mnuPCityInfo = mnuPopup->addAction(QStringLiteral("Show &City Info"));
         connect(mnuPCityInfo, &QAction::triggered, this,
-                [this] { flow_.RunCommand(QStringLiteral("Show City Info")); });
+                [this] { flow_.RunCommand(QStringLiteral("Show Clicked City Info")); });
         mnuPTerrainInfo = mnuPopup->addAction(QStringLiteral("Show &Terrain Info"));
         connect(mnuPTerrainInfo, &QAction::triggered, this,
                 [this] { maps_->ShowTerrainInfo(mod_.Click.ClickedLocation); });

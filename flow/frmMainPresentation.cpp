@@ -8,6 +8,7 @@
 #include "flow/frmTimedNotice.h"
 #include "flow/frmInfo.h"
 #include "flow/frmPlayOrder.h"
+#include "scoring/frmScore.h"
 #include "game/MutuMod.h"
 #include "ui/CityPictures.h"
 #include "ui/CityStamp.h"
@@ -178,11 +179,13 @@ void frmMain::OpenMoneyWindow()
         SetMoneyShown(true);
 }
 
-// The information window shows only its skill card summary so far.
-void frmMain::InfoHarvestCursor(bool) {}
-void frmMain::UpdateInfoWindow(int) {}
+void frmMain::InfoHarvestCursor(bool on) { info_->SetResMousePointer(on ? 99 : 0); }
+void frmMain::UpdateInfoWindow(int mode) { info_->UpdateInfoWindow(mode); }
 bool frmMain::InfoWindowVisible() const { return info_ && info_->isVisible(); }
-void frmMain::ShowInfoWindow(const QString& caption, int, int) { info_->ShowInfo(mod_, caption); }
+void frmMain::ShowInfoWindow(const QString& caption, int page, int player)
+{
+    info_->ShowInfoWindow(caption, page, player);
+}
 
 namespace {
 constexpr QSize kScene(380, 210);
@@ -215,5 +218,9 @@ void frmMain::ShowElectionResults(const QString& winner, const QString& fund)
     results_->SetResults(winner, fund);
     ExecModal(results_);
 }
-void frmMain::ShowScores() {}
-void frmMain::PrintScores() {}
+void frmMain::ShowScores()
+{
+    score_->Setup();
+    ExecModal(score_);
+}
+void frmMain::PrintScores() { score_->PrintScores(); }

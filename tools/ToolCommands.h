@@ -12,3 +12,4 @@ int RunMakeMapArt(const QStringList& args);
 int RunBuildMap(const QStringList& args);
 int RunGenerateMap(const QStringList& args);
 int RunSimulate(const QStringList& args);
+int RunScoreSheet(const QStringList& args);

@@ -9,6 +9,7 @@
 #include "flow/frmTutorial.h"
 #include "game/MutuMod.h"
 #include "game/Vocabulary.h"
+#include "scoring/frmScore.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TinyMapFolder.h"
 #include "ui/QtTable.h"
@@ -94,6 +95,12 @@ TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
     bool gameOverAsked = false;
     a.On("frmTimedNotice", [](QWidget* d) { d->close(); });
     a.On("frmEvents", [](QWidget* d) { d->close(); });
+    QStringList scoreSheets; // the summary's final column, each time the generation end shows it
+    a.On("frmScore", [&](QWidget* d) {
+        auto* score = qobject_cast<frmScore*>(d);
+        scoreSheets << score->Summary().lblFinalGrade[0];
+        QTest::mouseClick(score->cmdOK, Qt::LeftButton);
+    });
     a.On("frmWork", [](QWidget* d) {
         auto* work = qobject_cast<frmWork*>(d);
         QTest::mouseClick(work->cmdHarvestUp[vocab::Wood], Qt::LeftButton);
@@ -148,6 +155,10 @@ TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
     EXPECT_TRUE(w->mnuVScores->isEnabled()); // the scores stay for viewing
     EXPECT_EQ(questions.count("Are all players finished placing their cities?"), 3);
     EXPECT_EQ(questions.count("Are you sure you want to end this generation?"), 3);
+    // The sheet after each generation's scoring; the grade once the third is scored.
+    ASSERT_EQ(scoreSheets.size(), 3);
+    EXPECT_EQ(scoreSheets[0], "");
+    EXPECT_TRUE(scoreSheets[2].contains(" (")) << scoreSheets[2].toStdString();
     SaveShot(w, "whole-game-over");
 }
 
