@@ -178,6 +178,11 @@ bool RandomTable::Trade(TradeDeal& deal)
 
 bool RandomTable::ManageFinances(FinanceDeal& deal)
 {
+    // The Banker mostly issues money and customers mostly borrow, so that money reaches the
+    // players and later auctions have bidders.
+    if (!deal.CustomerShown() && Chance(0.7))
+        for (int k = 1 + Pick(3); k > 0; --k)
+            deal.Up();
     for (int clicks = Pick(4); clicks > 0; --clicks) {
         switch (Pick(3)) {
         case 0:
@@ -218,7 +223,7 @@ void RandomTable::Bid(AuctionBids& bids)
 {
     for (int round = 0; round < 3; ++round)
         for (int seat = 1; seat <= 6; ++seat)
-            if (bids.Enabled(seat) && Chance(0.6)) {
+            if (bids.Enabled(seat) && Chance(0.8)) {
                 bids.Place(seat, bids.Bid(seat) + Pick(bids.MaxBid(seat) - bids.Bid(seat) + 1));
                 ++Moves[QStringLiteral("bid")];
             }
