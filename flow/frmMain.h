@@ -33,6 +33,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class MainBoard;
+class BoardPanels;
 namespace tessellon {
 class Tessellon;
 }
@@ -158,6 +159,8 @@ public:
     frmInfo* Info() const { return info_; }
     frmPlayOrder* PlayOrder() const { return playOrder_; }
     frmMoney* Money() const { return money_; }
+    // The terrain and city panels, the city popup and cards, the hex panels.
+    BoardPanels* Panels() const { return panels_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
 
@@ -197,6 +200,7 @@ private:
     std::unique_ptr<QtTable> table_;
     SetSizeSpec sizeSpec_;
     MainBoard* board_ = nullptr;
+    BoardPanels* panels_ = nullptr;
     frmAbout* about_ = nullptr;
     frmEvents* events_ = nullptr;
     frmElectionResults* results_ = nullptr;

@@ -9,6 +9,8 @@
 #include "flow/frmInfo.h"
 #include "flow/frmPlayOrder.h"
 #include "game/MutuMod.h"
+#include "panels/BoardPanels.h"
+#include "panels/MoneyView.h"
 #include "ui/CityPictures.h"
 #include "ui/CityStamp.h"
 #include "ui/MainBoard.h"
@@ -44,6 +46,7 @@ void frmMain::RedrawBoard()
 {
     board_->ShowCellLabels(false, true);
     board_->FillCellLabels();
+    panels_->RefreshCityPanels(); // the hex panels write their cells' labels
     tsBoard->Refresh();
 }
 
@@ -161,16 +164,20 @@ void frmMain::SetCityIcon(int player, int skill)
     label->setProperty("picture", i);
 }
 
-// The panels beside the board, the floating city windows, the money window and the information
-// window come with their own windows; until then these chores have nothing to show.
-void frmMain::ShowCellPanels(int, int) {}
-void frmMain::RefreshCellPanels() {}
-void frmMain::LockCityInfoPanel(int, int) {}
-void frmMain::HideCityInfoPanel() {}
-void frmMain::RefreshCityPanels() {}
-void frmMain::UpdateCityFloat(int, int) {}
-void frmMain::CloseAllFloats() {}
-void frmMain::UpdateMoneyWindow() {}
+void frmMain::ShowCellPanels(int x, int y) { panels_->ShowCellInfo(x, y); }
+void frmMain::RefreshCellPanels() { panels_->RefreshCellPanels(); }
+
+void frmMain::LockCityInfoPanel(int player, int city)
+{
+    panels_->UpdateCityFloat(player, city);
+    panels_->LockCityInfoPanel();
+}
+
+void frmMain::HideCityInfoPanel() { panels_->HideCityInfoPanel(); }
+void frmMain::RefreshCityPanels() { panels_->RefreshCityPanels(); }
+void frmMain::UpdateCityFloat(int player, int city) { panels_->RefreshCity(player, city); }
+void frmMain::CloseAllFloats() { panels_->CloseAllFloats(); }
+void frmMain::UpdateMoneyWindow() { money_->Fill(money::MoneyWindow(mod_)); }
 
 void frmMain::OpenMoneyWindow()
 {

@@ -221,6 +221,34 @@ void MainBoard::PrepareLabel(int k, QLabel* label)
     PaintLabel(label, cell.Resource);
 }
 
+void MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back,
+                             const QColor& ink, int pointer)
+{
+    if (!mod_.Board.IsLoaded())
+        return;
+    const int k = celllabels::IndexOf(x, y, resource, mod_.Board.BoardHeight());
+    QLabel* label = CellRes(k);
+    if (!label) {
+        label = cellRes_[k] = MakeLabel(k);
+        PlaceLabel(k, label);
+    }
+    label->setText(text);
+    label->setToolTip(MutuMod::ResourceName(resource) + QStringLiteral(": ") + text);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, back.isValid() ? back : pal.color(QPalette::Button));
+    pal.setColor(QPalette::WindowText, ink);
+    label->setPalette(pal);
+    label->setProperty("painted", true);
+    if (pointer == 99)
+        label->setCursor(Qt::PointingHandCursor);
+    else if (pointer == 12)
+        label->setCursor(Qt::ForbiddenCursor);
+    else
+        label->unsetCursor();
+    label->show();
+    label->raise();
+}
+
 void MainBoard::PlaceLabels()
 {
     if (!mod_.Board.IsLoaded())
@@ -289,9 +317,13 @@ void MainBoard::FillCellLabels()
     const int h = mod_.Board.BoardHeight();
     auto fill = [&](int k, QLabel* label) {
         const celllabels::LabelCell cell = celllabels::CellOf(k, h);
-        if (mod_.Step == 0)
+        if (mod_.Step == 0) {
             label->setText(QString::number(celllabels::Counts(mod_, cell.X, cell.Y)[size_t(cell.Resource)]));
-        PaintLabel(label, cell.Resource);
+            label->setProperty("painted", false);
+        }
+        // Past the placing step a city's hex panel has painted its labels.
+        if (!label->property("painted").toBool())
+            PaintLabel(label, cell.Resource);
     };
     fill(0, cellRes0_);
     for (auto& [k, label] : cellRes_)
