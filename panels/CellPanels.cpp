@@ -149,10 +149,10 @@ CityPanel::CityPanel(QFrame* frame) : QObject(frame), pnlCity(frame)
     lblWorkers->setFont(bold);
 
     Label(p, QString(), QStringLiteral("Resources"), QRect(6, 76, 80, 18));
-    constexpr int barLeft = 64;
+    constexpr int barLeft = 96;
     const char* ticks[3] = {"0", "5", "10"};
     for (int t = 0; t < 3; ++t) {
-        QLabel* tick = Label(p, QString(), QLatin1String(ticks[t]), QRect(barLeft + (30 + t * 5 * 60) / kTwips - 10, 78, 20, 14));
+        QLabel* tick = Label(p, QString(), QLatin1String(ticks[t]), QRect(barLeft + (30 + t * 5 * 60) / kTwips - 10, 82, 20, 14));
         tick->setAlignment(Qt::AlignCenter);
         QFont small = tick->font();
         small.setPointSizeF(small.pointSizeF() * 0.8);
@@ -161,7 +161,8 @@ CityPanel::CityPanel(QFrame* frame) : QObject(frame), pnlCity(frame)
     for (int r = 0; r < 5; ++r) {
         const int y = 96 + r * 18;
         lblRes[size_t(r)] = Label(p, QStringLiteral("lblRes%1").arg(r), QString::fromLatin1(vocab::Resources[size_t(r)].Name),
-                                  QRect(6, y, 56, 16));
+                                  QRect(barLeft - 62, y, 56, 16));
+        lblRes[size_t(r)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         shpRes[size_t(r)] = new QFrame(p);
         shpRes[size_t(r)]->setObjectName(QStringLiteral("shpRes%1").arg(r));
         shpRes[size_t(r)]->setFrameShape(QFrame::Box);

@@ -60,11 +60,14 @@ CityCard::CityCard(QWidget* parent) : QFrame(parent)
     QFont bold = Wealth->font();
     bold.setBold(true);
     Wealth->setFont(bold);
-    Free = Make(QStringLiteral("Free"), QRect(6, y + kRow, 52, kRow));
+    Free = Make(QStringLiteral("Free"), QRect(6, y + kRow, 50, kRow));
     Free->setFont(bold);
-    PeopleFree = Make(QStringLiteral("PeopleFree"), QRect(58, y + kRow, kWidth - 64, kRow));
+    PeopleFree = Make(QStringLiteral("PeopleFree"), QRect(56, y + kRow, kWidth - 60, kRow));
     PeopleFree->setText(QStringLiteral("People with free time"));
     PeopleFree->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont small = PeopleFree->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    PeopleFree->setFont(small);
 
     for (int r = 0; r < 5; ++r) {
         const int top = kResTop + r * kRow;

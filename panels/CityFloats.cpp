@@ -124,11 +124,11 @@ void BoardPanels::RefreshCity(int p, int c)
 
 void BoardPanels::PrepareHexPanel(HexPanel* panel)
 {
-    // The panel covers most of its cell, so that its picture, counts and figures can be read
-    // at every zoom; it is made again when the cells change size.
+    // The panel covers its cell and the city picture on it, so that its picture, counts and
+    // figures can be read at every zoom; it is made again when the cells change size.
     const tessellon::Tessellon* ts = board_.tsBoard;
     const double twips = ts->PixelTwips();
-    const QSize size(qMax(24, int(ts->CellWidth() / twips * 0.84)), qMax(20, int(ts->CellHeight() / twips * 0.86)));
+    const QSize size(qMax(24, int(ts->CellWidth() / twips) - 2), qMax(20, int(ts->CellHeight() / twips) - 2));
     if (panel->size() == size && panel->property("prepared").toBool())
         return;
     panel->resize(size);
@@ -177,4 +177,5 @@ void BoardPanels::UpdateCityHexPanel(int p, int c)
         const hexpanel::CellLabel& l = view.Res[size_t(r)];
         board_.SetCellLabel(view.X, view.Y, r, l.Text, l.Coloured ? l.Back : QColor(), l.Ink, l.Pointer);
     }
+    board_.FitCellLabels(view.X, view.Y);
 }

@@ -19,8 +19,10 @@ Float::Float(QWidget* owner)
     setFixedSize(card_->size());
     Close = new QToolButton(card_);
     Close->setObjectName(QStringLiteral("Close"));
-    Close->setAutoRaise(true);
     Close->setIcon(panelart::CloseIcon(14, devicePixelRatioF()));
+    // Readable on every player's colour.
+    Close->setStyleSheet(QStringLiteral("QToolButton#Close { background: rgba(255, 255, 255, 200);"
+                                        " border: 1px solid #555; border-radius: 3px; }"));
     Close->setToolTip(QStringLiteral("Close"));
     Close->setGeometry(card_->width() - 19, 3, 16, 16);
     Close->raise();

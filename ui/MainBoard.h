@@ -90,6 +90,8 @@ public:
     // invalid back is the button face) and pointer (0 default, 12 no-drop, 99 harvest).
     void SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back, const QColor& ink,
                       int pointer);
+    // The five labels of a cell widened alike to hold the longest text, centred on the cell.
+    void FitCellLabels(int x, int y);
     // The resource label k, or nullptr while it has not been made.
     QLabel* CellRes(int k) const;
     // Loads a board picture and a map data file and applies them. On failure nothing changes

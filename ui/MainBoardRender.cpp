@@ -195,7 +195,8 @@ void MainBoard::PlaceLabel(int k, QLabel* label)
 {
     const celllabels::LabelCell cell = celllabels::CellOf(k, mod_.Board.BoardHeight());
     const int16_t x = int16_t(cell.X), y = int16_t(cell.Y);
-    const QRect r = celllabels::Placement(tsBoard->CenterX(x, y), tsBoard->CenterY(y, x), cellRes0_->size(),
+    // A cell's five labels share one size: wider than the first label's while they hold more.
+    const QRect r = celllabels::Placement(tsBoard->CenterX(x, y), tsBoard->CenterY(y, x), label->size(),
                                           tsBoard->PixelTwips())[size_t(cell.Resource)];
     label->move(r.topLeft());
 }
@@ -247,6 +248,24 @@ void MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, co
         label->unsetCursor();
     label->show();
     label->raise();
+}
+
+void MainBoard::FitCellLabels(int x, int y)
+{
+    if (!mod_.Board.IsLoaded())
+        return;
+    const int h = mod_.Board.BoardHeight();
+    int width = cellRes0_->width();
+    for (int r = 0; r < celllabels::PerCell; ++r)
+        if (const QLabel* label = CellRes(celllabels::IndexOf(x, y, r, h)))
+            width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()) + 4);
+    for (int r = 0; r < celllabels::PerCell; ++r) {
+        const int k = celllabels::IndexOf(x, y, r, h);
+        if (QLabel* label = CellRes(k); label && k != 0) {
+            label->setFixedWidth(width);
+            PlaceLabel(k, label);
+        }
+    }
 }
 
 void MainBoard::PlaceLabels()
@@ -320,6 +339,10 @@ void MainBoard::FillCellLabels()
         if (mod_.Step == 0) {
             label->setText(QString::number(celllabels::Counts(mod_, cell.X, cell.Y)[size_t(cell.Resource)]));
             label->setProperty("painted", false);
+            if (label != cellRes0_ && label->width() != cellRes0_->width()) {
+                label->setFixedWidth(cellRes0_->width());
+                PlaceLabel(k, label);
+            }
         }
         // Past the placing step a city's hex panel has painted its labels.
         if (!label->property("painted").toBool())

@@ -19,6 +19,16 @@
 
 namespace {
 constexpr int UpDown = 1, LeftRight = 0;
+
+// A part of a widget enlarged, to look at small drawings closely.
+void SaveEnlarged(QWidget* w, const QRect& part, int times, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("MUTUARA_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    const QPixmap shot = w->grab(part);
+    shot.scaled(shot.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(dir + "/" + name + ".png");
+}
 } // namespace
 
 TEST(CityPopup, HoveringShowsItAndLeavingHidesItHalfASecondLater)
@@ -249,5 +259,15 @@ TEST(CityPanels, Screenshots)
                 SaveShot(f, QStringLiteral("float-%1").arg(c.name));
         }
         EXPECT_TRUE(g.w->pnlCity->isVisible());
+        if (c.orientation == LeftRight) {
+            for (int zoom : {4, 8}) {
+                g.w->Board()->Zoom(zoom);
+                QCoreApplication::processEvents();
+                const HexPanel* ann = g.Panels().HexPanelAt(0);
+                ASSERT_TRUE(ann && ann->isVisible());
+                SaveEnlarged(g.w->tsBoard, ann->geometry().adjusted(-20, -10, 20, 10), zoom == 4 ? 4 : 2,
+                             QStringLiteral("hex-%1-%2").arg(c.name).arg(zoom * 25));
+            }
+        }
     }
 }
