@@ -97,35 +97,51 @@ QLabel* CityCard::Make(const QString& name, QRect geometry)
 
 void CityCard::Fill(const citycard::CityCardView& v)
 {
+    // Refills come after every change of the game and on every hover step: what did not
+    // change is not laid out and painted again.
+    if (shown_ && v == *shown_)
+        return;
+    const std::optional<citycard::CityCardView> was = shown_;
+    shown_ = v;
     key_ = v.Key;
     setProperty("Tag", v.Key);
     lblCityName->setText(v.Title);
-    SetColours(lblCityName, v.TitleBack, v.TitleText);
+    if (!was || was->TitleBack != v.TitleBack)
+        SetColours(lblCityName, v.TitleBack, v.TitleText);
     const qreal dpr = devicePixelRatioF();
-    imgCity->setPixmap(panelart::CardPicture(v.Pic, v.Skill, imgCity->size(), dpr));
-    imgCity->setToolTip(v.Pic == citycard::Picture::Bank      ? QStringLiteral("The Bank")
-                        : v.Pic == citycard::Picture::Capitol ? QStringLiteral("The Capitol")
-                                                              : QString::fromLatin1(vocab::Skills[size_t(qBound(0, v.Skill, 2))].Name));
+    if (!was || was->Pic != v.Pic || was->Skill != v.Skill) {
+        imgCity->setPixmap(panelart::CardPicture(v.Pic, v.Skill, imgCity->size(), dpr));
+        imgCity->setToolTip(v.Pic == citycard::Picture::Bank      ? QStringLiteral("The Bank")
+                            : v.Pic == citycard::Picture::Capitol ? QStringLiteral("The Capitol")
+                                                                  : QString::fromLatin1(vocab::Skills[size_t(qBound(0, v.Skill, 2))].Name));
+    }
     lblUpgradePlus->setText(v.Upgrade);
     lblUpgradePlus->setVisible(!v.Upgrade.isEmpty());
     for (int i = 0; i < 8; ++i) {
+        // The icons are drawn once; the counts only show or hide them.
+        if (icnTrans[size_t(i)]->pixmap().isNull())
+            icnTrans[size_t(i)]->setPixmap(panelart::TransIcon(kIcon, dpr));
+        if (icnEduc[size_t(i)]->pixmap().isNull())
+            icnEduc[size_t(i)]->setPixmap(panelart::EducIcon(kIcon, dpr));
         icnTrans[size_t(i)]->setVisible(i < v.TransIcons);
-        icnTrans[size_t(i)]->setPixmap(i < v.TransIcons ? panelart::TransIcon(kIcon, dpr) : QPixmap());
         icnEduc[size_t(i)]->setVisible(i < v.EducIcons);
-        icnEduc[size_t(i)]->setPixmap(i < v.EducIcons ? panelart::EducIcon(kIcon, dpr) : QPixmap());
     }
     WealthMoney->setText(v.WealthCaption);
     Wealth->setText(v.Wealth);
     Free->setText(v.Free);
     for (int r = 0; r < 5; ++r) {
         const citycard::ResourceBox& box = v.Res[size_t(r)];
-        SetColours(Res[size_t(r)], box.Coloured ? box.Back : QColor(), box.Text);
+        if (!was || !(was->Res[size_t(r)].Back == box.Back && was->Res[size_t(r)].Text == box.Text &&
+                      was->Res[size_t(r)].Coloured == box.Coloured))
+            SetColours(Res[size_t(r)], box.Coloured ? box.Back : QColor(), box.Text);
         ResAvail[size_t(r)]->setText(box.Avail);
         QLabel* h = Harvest[size_t(r)];
         h->setText(box.Harvest);
-        QFont f = h->font();
-        f.setBold(box.Bold);
-        h->setFont(f);
+        if (h->font().bold() != box.Bold) {
+            QFont f = h->font();
+            f.setBold(box.Bold);
+            h->setFont(f);
+        }
         clickable_[size_t(r)] = box.Clickable;
         if (box.Clickable) {
             h->setCursor(Qt::PointingHandCursor);

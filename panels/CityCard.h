@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <array>
+#include <optional>
 
 class QLabel;
 
@@ -56,6 +57,7 @@ protected:
 private:
     QLabel* Make(const QString& name, QRect geometry);
     QString key_;
+    std::optional<citycard::CityCardView> shown_;
     std::array<bool, 5> clickable_{};
     bool titlePressed_ = false;
 };

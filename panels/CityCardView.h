@@ -52,6 +52,7 @@ struct ResourceBox {
     bool Coloured = false;  // the resource's own colour, else the button face
     QColor Back;            // when coloured
     QColor Text;
+    bool operator==(const ResourceBox&) const = default;
 };
 
 struct CityCardView {
@@ -68,6 +69,7 @@ struct CityCardView {
     QString Wealth;
     QString Free; // people with free time, "2,000"
     std::array<ResourceBox, 5> Res;
+    bool operator==(const CityCardView&) const = default;
 };
 
 // The card of city (player, city), or nothing when it does not exist. dragging: the main

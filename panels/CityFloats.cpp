@@ -169,13 +169,17 @@ void BoardPanels::UpdateCityHexPanel(int p, int c)
         return;
     }
     panel->Show(view);
-    panel->show();
-    panel->raise();
+    if (!panel->isVisible()) {
+        panel->show();
+        panel->raise();
+    }
     if (!view.Labels)
         return;
+    bool changed = false;
     for (int r = 0; r < vocab::ResourceCount; ++r) {
         const hexpanel::CellLabel& l = view.Res[size_t(r)];
-        board_.SetCellLabel(view.X, view.Y, r, l.Text, l.Coloured ? l.Back : QColor(), l.Ink, l.Pointer);
+        changed |= board_.SetCellLabel(view.X, view.Y, r, l.Text, l.Coloured ? l.Back : QColor(), l.Ink, l.Pointer);
     }
-    board_.FitCellLabels(view.X, view.Y);
+    if (changed)
+        board_.FitCellLabels(view.X, view.Y);
 }

@@ -13,6 +13,8 @@ HexPanel::HexPanel(QWidget* board, int index) : QWidget(board), index_(index)
 
 void HexPanel::Show(const hexpanel::HexPanelView& view)
 {
+    if (view == view_)
+        return;
     view_ = view;
     update();
 }

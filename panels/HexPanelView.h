@@ -18,6 +18,7 @@ struct CellLabel {
     QColor Back;
     QColor Ink;
     int Pointer = 0;
+    bool operator==(const CellLabel&) const = default;
 };
 
 struct HexPanelView {
@@ -38,6 +39,7 @@ struct HexPanelView {
     bool BottomRed = false;
     bool Labels = false; // the cell's resource labels are written (past the placing step)
     std::array<CellLabel, 5> Res;
+    bool operator==(const HexPanelView&) const = default;
 };
 
 // The panel of city (player, city). It shows once the city stands on the board, except that the

@@ -88,7 +88,8 @@ public:
     CityPictures& Pictures() { return pictures_; }
     // Past the placing step a city's hex panel writes its cell's labels: text, colours (an
     // invalid back is the button face) and pointer (0 default, 12 no-drop, 99 harvest).
-    void SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back, const QColor& ink,
+    // False when the label showed exactly that already.
+    bool SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back, const QColor& ink,
                       int pointer);
     // The five labels of a cell widened alike to hold the longest text, centred on the cell.
     void FitCellLabels(int x, int y);

@@ -222,17 +222,21 @@ void MainBoard::PrepareLabel(int k, QLabel* label)
     PaintLabel(label, cell.Resource);
 }
 
-void MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back,
+bool MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back,
                              const QColor& ink, int pointer)
 {
     if (!mod_.Board.IsLoaded())
-        return;
+        return false;
     const int k = celllabels::IndexOf(x, y, resource, mod_.Board.BoardHeight());
     QLabel* label = CellRes(k);
     if (!label) {
         label = cellRes_[k] = MakeLabel(k);
         PlaceLabel(k, label);
     }
+    const QString look = QStringLiteral("%1|%2|%3|%4").arg(text, back.name(), ink.name()).arg(pointer);
+    if (label->property("painted").toBool() && label->property("look").toString() == look && label->isVisible())
+        return false;
+    label->setProperty("look", look);
     label->setText(text);
     label->setToolTip(MutuMod::ResourceName(resource) + QStringLiteral(": ") + text);
     QPalette pal = label->palette();
@@ -248,6 +252,7 @@ void MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, co
         label->unsetCursor();
     label->show();
     label->raise();
+    return true;
 }
 
 void MainBoard::FitCellLabels(int x, int y)
