@@ -32,7 +32,8 @@ std::optional<CityPanelView> CityPanel(const MutuMod& m, int x, int y, int boxes
     if (dragged != 0) {
         owner = dragged;
         number = m.Generation;
-        city = number >= 1 && number <= vocab::CitiesPerPlayer ? m.Cities(owner, number) : nullptr;
+        city = owner <= vocab::MaxPlayers && number >= 1 && number <= vocab::CitiesPerPlayer ? m.Cities(owner, number)
+                                                                                             : nullptr;
     } else if (x > 0) {
         const QString here = m.CellName(x, y);
         city = m.CityAt(here);

@@ -98,6 +98,8 @@ QColor TextOn(const QColor& back)
 
 std::optional<CityCardView> CityCard(const MutuMod& m, int p, int c, bool dragging)
 {
+    if (p < 1 || p > vocab::MaxPlayers || c < 1 || c > vocab::CitiesPerPlayer)
+        return std::nullopt;
     const CPlayer* owner = m.Players(p);
     const CCity* city = owner ? m.Cities(p, c) : nullptr;
     if (!city)
@@ -158,7 +160,7 @@ std::optional<CityCardView> CityCard(const MutuMod& m, int p, int c, bool draggi
 
 std::optional<CityCardView> PreviewCard(MutuMod& m, int p, int c, const QString& location)
 {
-    CCity* city = m.Cities(p, c);
+    CCity* city = p >= 1 && p <= vocab::MaxPlayers && c >= 1 && c <= vocab::CitiesPerPlayer ? m.Cities(p, c) : nullptr;
     if (!city)
         return std::nullopt;
     const QString old = city->LocField();

@@ -17,6 +17,8 @@ QString HeldAndPlanned(int held, int planned)
 HexPanelView HexPanel(const MutuMod& m, int p, int c)
 {
     HexPanelView v;
+    if (p < 1 || p > vocab::MaxPlayers || c < 1 || c > vocab::CitiesPerPlayer)
+        return v;
     const CPlayer* owner = m.Players(p);
     const CCity* city = owner ? m.Cities(p, c) : nullptr;
     if (!city || !MutuMod::IsLocationSet(city->Location()) || !(m.Step > 0 || c < m.Generation))

@@ -178,6 +178,8 @@ TEST(CityCard, WealthFreePeopleAndEmptySeats)
     EXPECT_EQ(card->Free, "15,000");
     EXPECT_FALSE(CityCard(g.m, 2, 1)); // an empty seat
     EXPECT_FALSE(CityCard(g.m, 1, 2)); // a city not founded
+    EXPECT_FALSE(CityCard(g.m, 1, 0)); // no game: generation 0
+    EXPECT_FALSE(CityCard(g.m, 0, 1)); // no city dragged
 }
 
 TEST(CityCard, PreviewOfADraggedCityLeavesItWhereItWas)
