@@ -52,6 +52,7 @@ struct PanelGame {
         mod.CurrencySymbol = QString::fromLatin1(vocab::GameTypes[size_t(gameType)].CurrencySymbol);
         mod.Generation = 1;
         mod.Flow.GameInProgress = true;
+        mod.Flow.ShowTutorialCards = false;
         CPlayer& ann = AddPlayer(1, "Ann", 0);
         CPlayer& bob = AddPlayer(2, "Bob", 3);
         AddPlayer(4, "Cy", 2);

@@ -98,6 +98,23 @@ TEST(CityPopup, NoneOnLeftRightBoardsWhereHexPanelsStandOverTheCities)
     EXPECT_FALSE(g.Panels().HexPanelAt(0));
 }
 
+TEST(HexPanel, TheWorkIconsChooseTheirActions)
+{
+    PanelGame g(LeftRight, vocab::Barter);
+    g.w->Board()->Zoom(8);
+    QCoreApplication::processEvents();
+    HexPanel* ann = g.Panels().HexPanelAt(0);
+    ASSERT_TRUE(ann && ann->isVisible());
+    const QSize pic = ann->SkillPictureSize();
+    const int l = (ann->width() - pic.width()) / 2, m = ann->fontMetrics().height() + 2;
+    // The transportation icon above, the education icon below, left of the skill picture. A
+    // press chooses the action (the release would go on to click the city).
+    QTest::mousePress(ann, Qt::LeftButton, {}, QPoint(l - pic.width() + 2, m + 2));
+    EXPECT_TRUE(g.w->mnuAMode[1]->isChecked());
+    QTest::mousePress(ann, Qt::LeftButton, {}, QPoint(l - pic.width() + 2, m + pic.height() - 2));
+    EXPECT_TRUE(g.w->mnuAMode[2]->isChecked());
+}
+
 TEST(CityFloat, ATornOffCardFollowsTheGameUntilItsCityIsGone)
 {
     PanelGame g(UpDown, vocab::Barter);
