@@ -5,6 +5,7 @@
 #include "game/MutuMod.h"
 #include "panels/CellPanels.h"
 #include "panels/CityCard.h"
+#include "panels/Float.h"
 #include "panels/HexPanel.h"
 #include "panels/PopupPlacement.h"
 #include "scoring/UpdateScores.h"
@@ -43,7 +44,12 @@ BoardPanels::BoardPanels(MutuMod& mod, MainFlow& flow, MainBoard& board, QWidget
     });
     connect(pnlCityInfo, &CityCard::TitlePressed, this, [this](QPoint at) {
         if (PopupIsFree())
-            TearOffPopup(true, at);
+            dragged_ = TearOffPopup(true, at);
+    });
+    // The pointer stays with the popup's title until released: the new window follows it.
+    connect(pnlCityInfo, &CityCard::TitleDragged, this, [this](QPoint at) {
+        if (dragged_)
+            dragged_->DragTo(at);
     });
     connect(pnlCityInfo, &CityCard::HarvestClicked, this,
             [this](int r) { CycleHarvest(pnlCityInfo->Key(), r); });

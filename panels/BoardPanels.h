@@ -91,5 +91,6 @@ private:
     QFrame* pnlRight_;
     CityPanel* city_ = nullptr;
     std::vector<QPointer<Float>> floats_;
+    QPointer<Float> dragged_; // torn off by a press on the popup's title
     std::array<QPointer<HexPanel>, 18> hex_{};
 };

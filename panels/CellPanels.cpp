@@ -199,7 +199,7 @@ void CityPanel::Fill(const cellpanel::CityPanelView& v)
         QLabel* label = lblRes[size_t(r)];
         QFont f = label->font();
         QColor ink = v.Planned[size_t(r)] ? normal.color(QPalette::Highlight) : normal.color(QPalette::ButtonText);
-        f.setBold(v.Planned[size_t(r)]);
+        f.setBold(false);
         if (r == 0 && v.FoodWarning) {
             ink = QColor(255, 0, 0); // light red: no Food and none coming
             f.setBold(true);

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -131,6 +132,15 @@ TEST(CityFloat, ATornOffCardFollowsTheGameUntilItsCityIsGone)
     EXPECT_EQ(f->pos(), popupOnScreen);
     EXPECT_FALSE(panels.pnlCityInfo->isVisible());
     EXPECT_EQ(f->Card()->ResAvail[vocab::Wood]->text(), "1");
+    // Its title moves it.
+    QLabel* title = f->Card()->lblCityName;
+    const QPoint before = f->pos();
+    QTest::mousePress(title, Qt::LeftButton, {}, QPoint(20, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 35), title->mapToGlobal(QPointF(60, 35)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &move);
+    QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(60, 35));
+    EXPECT_EQ(f->pos(), before + QPoint(40, 30));
     // Tearing the same city off again does nothing.
     EXPECT_FALSE(panels.TearOffPopup(false));
     EXPECT_EQ(panels.Floats().size(), 1u);
