@@ -46,7 +46,7 @@ void frmMain::RedrawBoard()
 {
     board_->ShowCellLabels(false, true);
     board_->FillCellLabels();
-    panels_->RefreshCityPanels(); // the hex panels write their cells' labels
+    Quietly([&] { panels_->RefreshCityPanels(); }); // the hex panels write their cells' labels
     tsBoard->Refresh();
 }
 
@@ -164,20 +164,24 @@ void frmMain::SetCityIcon(int player, int skill)
     label->setProperty("picture", i);
 }
 
-void frmMain::ShowCellPanels(int x, int y) { panels_->ShowCellInfo(x, y); }
-void frmMain::RefreshCellPanels() { panels_->RefreshCellPanels(); }
+// The panels, cards and windows beside the board only show: whatever they cannot show, the
+// game goes on without.
+void frmMain::ShowCellPanels(int x, int y) { Quietly([&] { panels_->ShowCellInfo(x, y); }); }
+void frmMain::RefreshCellPanels() { Quietly([&] { panels_->RefreshCellPanels(); }); }
 
 void frmMain::LockCityInfoPanel(int player, int city)
 {
-    panels_->UpdateCityFloat(player, city);
-    panels_->LockCityInfoPanel();
+    Quietly([&] {
+        panels_->UpdateCityFloat(player, city);
+        panels_->LockCityInfoPanel();
+    });
 }
 
 void frmMain::HideCityInfoPanel() { panels_->HideCityInfoPanel(); }
-void frmMain::RefreshCityPanels() { panels_->RefreshCityPanels(); }
-void frmMain::UpdateCityFloat(int player, int city) { panels_->RefreshCity(player, city); }
+void frmMain::RefreshCityPanels() { Quietly([&] { panels_->RefreshCityPanels(); }); }
+void frmMain::UpdateCityFloat(int player, int city) { Quietly([&] { panels_->RefreshCity(player, city); }); }
 void frmMain::CloseAllFloats() { panels_->CloseAllFloats(); }
-void frmMain::UpdateMoneyWindow() { money_->Fill(money::MoneyWindow(mod_)); }
+void frmMain::UpdateMoneyWindow() { Quietly([&] { money_->Fill(money::MoneyWindow(mod_)); }); }
 
 void frmMain::OpenMoneyWindow()
 {

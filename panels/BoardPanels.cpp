@@ -64,8 +64,12 @@ BoardPanels::BoardPanels(MutuMod& mod, MainFlow& flow, MainBoard& board, QWidget
 
     BoardCallbacks& cb = board_.Callbacks();
     cb.ShowCellInfo = [this](int x, int y) {
-        ShowCellInfo(x, y);
-        ShowCityPopup(x, y);
+        // A cell the board model does not know shows what can be shown; the pointer moves on.
+        try {
+            ShowCellInfo(x, y);
+            ShowCityPopup(x, y);
+        } catch (const std::exception&) {
+        }
     };
     cb.HideTerrainPanel = [this] { HideTerrainPanel(); };
     cb.HideCityPanel = [this] { HideCityPanels(); };
@@ -212,13 +216,15 @@ bool BoardPanels::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove)
         return false;
     const QVariant icon = watched->property("stripIcon");
-    if (icon.isValid()) {
-        OnHover(Zone::Strip, icon.toInt());
-        return false;
-    }
     const QVariant zone = watched->property("hoverZone");
-    if (zone.isValid())
-        OnHover(Zone(zone.toInt()), -1);
+    try {
+        if (icon.isValid())
+            OnHover(Zone::Strip, icon.toInt());
+        else if (zone.isValid())
+            OnHover(Zone(zone.toInt()), -1);
+    } catch (const std::exception&) {
+        // The panels show what they can; the pointer moves on.
+    }
     return false;
 }
 
