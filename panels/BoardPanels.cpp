@@ -244,12 +244,16 @@ void BoardPanels::OnHover(Zone zone, int k)
         if (k >= 0) {
             if (dragged != 0)
                 break;
-            // A preview of the player's new city, as if it were being dragged.
-            mod_.Click.DraggedStripIndex = int16_t(k + 1);
+            // A preview of the player's new city, as if it were being dragged; no city is
+            // dragged afterwards, whatever the preview met.
+            struct Undrag {
+                int16_t& index;
+                ~Undrag() { index = 0; }
+            } undrag{mod_.Click.DraggedStripIndex};
+            undrag.index = int16_t(k + 1);
             ShowCellInfo(0, 0);
             UpdateCityFloat(k + 1, mod_.Generation);
             LockCityInfoPanel();
-            mod_.Click.DraggedStripIndex = 0;
         } else if (dragged != 0) {
             ShowCellInfo(0, 0);
             UpdateCityFloat(dragged, mod_.Generation);
