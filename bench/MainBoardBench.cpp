@@ -1,16 +1,21 @@
 // The main window's board: a zoom from 100 % to 200 % (re-fit, lines re-placed, the board
 // redrawn and painted) and one hover step over a city while a transportation line's end is
 // chosen (route check, stroke taken off and drawn, pointer, the changed part painted), with 60
-// transport links drawn on the board. The board is MUTUARA_BENCH_MAP (a map
+// transport links drawn on the board; and a hover step over a city with the terrain and city
+// panels, every city hex panel and three floating city windows refilled. The board is MUTUARA_BENCH_MAP (a map
 // data file with its ".bmp" beside it) when set, else the largest shipped map (USmap), else a
 // 40 x 40 board with a 1,000-pixel picture.
+#include "flow/MainFlow.h"
 #include "game/MutuMod.h"
+#include "panels/BoardPanels.h"
+#include "panels/Float.h"
 #include "game/Vocabulary.h"
 #include "ui/MainBoard.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QFrame>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <tessellon/Tessellon.h>
@@ -19,14 +24,24 @@ namespace {
 
 struct Scene {
     MutuMod mod;
-    QFrame panel;
+    MainFlow flow{mod};
+    QWidget host;
+    QFrame& panel = *new QFrame(&host);
+    QFrame& right = *new QFrame(&host);
+    QFrame& cityPanel = *new QFrame(&right);
     std::unique_ptr<MainBoard> board;
+    BoardPanels* panels = nullptr;
 
     Scene()
     {
+        host.resize(1200, 700);
         panel.resize(1000, 700);
+        right.setGeometry(1000, 0, 200, 700);
+        auto* column = new QVBoxLayout(&right);
+        column->addWidget(&cityPanel);
+        cityPanel.setMinimumHeight(300);
         board = std::make_unique<MainBoard>(mod, &panel);
-        panel.show();
+        host.show();
         QString map = qEnvironmentVariable("MUTUARA_BENCH_MAP");
         if (map.isEmpty() && QFileInfo::exists(MUTUARA_SOURCE_DIR "/data/maps/USmap.txt"))
             map = QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps/USmap.txt");
@@ -63,6 +78,20 @@ struct Scene {
         mod.Generation = 1;
         mod.Step = 1;
         board->UpdateCityPic(cx, cy, 1, vocab::Pioneer);
+        // Two more players with a city each beside it.
+        for (int seat = 2; seat <= 3; ++seat) {
+            auto other = std::make_unique<CPlayer>();
+            other->SetName(QStringLiteral("Player %1").arg(seat));
+            other->SetColor(int16_t(seat));
+            mod.SetPlayers(seat, std::move(other));
+            auto c = std::make_unique<CCity>();
+            c->SetPopulation(20);
+            c->SetLocation(mod.CellName(cx + seat, cy));
+            mod.SetCities(seat, 1, std::move(c));
+            board->UpdateCityPic(cx + seat, cy, seat, vocab::Privileged);
+        }
+        mod.Cities(1, 1)->SetPopulation(20);
+        panels = new BoardPanels(mod, flow, *board, &host, &right, &cityPanel);
         int links = 0;
         for (int16_t y = 2; links < 60; ++y)
             for (int16_t x = 1; x < ts->RowWidth(y) && links < 60; ++x) {
@@ -172,6 +201,46 @@ void BM_HoverStep(benchmark::State& state) { HoverSteps(state, false); }
 void BM_HoverStepFullRepaint(benchmark::State& state) { HoverSteps(state, true); }
 BENCHMARK(BM_HoverStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HoverStepFullRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Hovering in turn over the city, its north neighbour and the city of player 2 with three
+// floating city windows open: the terrain and city panels show the cell, and every floating
+// window and hex panel is refilled, as after a change of the game; the changed parts are painted.
+// Argument 1: the game changes at every step (a unit of Wood comes and goes in every city), so
+// every card, hex panel and label is laid out and painted again.
+void BM_HoverStepWithPanels(benchmark::State& state)
+{
+    const bool changing = state.range(0) == 1;
+    Scene& s = TheScene();
+    s.board->Zoom(4);
+    s.mod.Click = ClickState{};
+    s.mod.Flow.ActingPlayer = 0;
+    QCoreApplication::processEvents();
+    if (s.panels->Floats().size() < 3)
+        for (int seat = 1; seat <= 3; ++seat) {
+            s.panels->UpdateCityFloat(seat, 1);
+            s.panels->TearOffPopup(false);
+        }
+    int hx = 0, hy = 0;
+    s.mod.Naming().CellCoords(s.mod.Cities(1, 1)->Location(), &hx, &hy);
+    const int cells[3][2] = {{hx, hy}, {hx, hy - 2}, {hx + 2, hy}};
+    int i = 0;
+    for (auto _ : state) {
+        const auto& c = cells[i++ % 3];
+        if (changing)
+            for (int seat = 1; seat <= 3; ++seat) {
+                CCity* city = s.mod.Cities(seat, 1);
+                if (i % 2)
+                    city->AddRes(vocab::Wood, 1000);
+                else
+                    city->PopRes(vocab::Wood);
+            }
+        s.board->OnCellMouseMove(0, 0, c[0], c[1]);
+        s.panels->RefreshCityPanels();
+        QCoreApplication::processEvents();
+    }
+    state.counters["floats"] = double(s.panels->Floats().size());
+}
+BENCHMARK(BM_HoverStepWithPanels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 } // namespace
 

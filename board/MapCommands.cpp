@@ -9,6 +9,7 @@
 #include "flow/Table.h"
 #include "flow/frmMain.h"
 #include "game/MutuMod.h"
+#include "ui/Stacking.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -55,7 +56,7 @@ QString MapCommands::AskForMap(bool cancelAllowed)
     frmChooseMap* choose = ChooseMap();
     choose->BuildList();
     choose->SetCancelEnabled(cancelAllowed);
-    choose->exec();
+    ExecModal(choose);
     return choose->Tag();
 }
 
@@ -97,7 +98,7 @@ void MapCommands::ShowTerrainInfo(const QString& cellName)
     int x = 0, y = 0;
     mod_.Naming().CellCoords(cellName, &x, &y);
     Terrain()->LoadTerrainInfo(mod_, x, y);
-    Terrain()->exec();
+    ExecModal(Terrain());
 }
 
 void MapCommands::SaveMapAs()

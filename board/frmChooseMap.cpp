@@ -6,6 +6,7 @@
 #include "board/frmParam.h"
 #include "flow/Table.h"
 #include "game/MutuMod.h"
+#include "ui/Stacking.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -233,7 +234,7 @@ void frmChooseMap::Generate()
         param_->AddType(maps.TerrainTypeName(n), 50, 1.0);
     param_->AddType(QStringLiteral("Metal"), 50, 0.5);
     param_->AddType(QStringLiteral("Energy"), 50, 0.5);
-    param_->exec();
+    ExecModal(param_);
     if (param_->Tag() != QLatin1String("OK"))
         return;
 

@@ -259,6 +259,8 @@ void MainFlow::UpdateEverything()
     Presentation& view = mod_.View();
     view.RedrawCitiesAndMarkers();
     UpdateScores(mod_);
+    // The panels follow the game while the pointer rests on a cell.
+    view.RefreshCellPanels();
     view.RefreshCityPanels();
     view.UpdateMoneyWindow();
     if (view.InfoWindowVisible())

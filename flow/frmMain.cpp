@@ -19,6 +19,8 @@
 #include "flow/frmPlayOrder.h"
 #include "flow/frmSplash.h"
 #include "game/MutuMod.h"
+#include "panels/BoardPanels.h"
+#include "panels/CellPanels.h"
 #include "ui/ArtIcons.h"
 #include "ui/MainBoard.h"
 #include "ui/QtTable.h"
@@ -133,6 +135,15 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
     });
     RegisterGameFileCommands();
     HookBoard();
+    panels_ = new BoardPanels(mod_, flow_, *board_, centralWidget(), pnlRight, pnlCity);
+    for (QWidget* around : {static_cast<QWidget*>(pnlRight), static_cast<QWidget*>(statusBar()),
+                            static_cast<QWidget*>(tbToolbar)})
+        panels_->WatchHover(around, BoardPanels::Zone::Around);
+    panels_->WatchHover(pnlCity, BoardPanels::Zone::Panels);
+    panels_->WatchHover(panels_->pnlTerrain, BoardPanels::Zone::Panels);
+    panels_->WatchHover(pnlDragCity, BoardPanels::Zone::Strip);
+    for (int k = 0; k < 6; ++k)
+        panels_->WatchStripIcon(picCity[size_t(k)], k);
     resize(1024, 720);
     StartUp(splash);
 }

@@ -34,6 +34,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class MainBoard;
+class BoardPanels;
 namespace tessellon {
 class Tessellon;
 }
@@ -160,6 +161,8 @@ public:
     frmScore* Score() const { return score_; }
     frmPlayOrder* PlayOrder() const { return playOrder_; }
     frmMoney* Money() const { return money_; }
+    // The terrain and city panels, the city popup and cards, the hex panels.
+    BoardPanels* Panels() const { return panels_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
 
@@ -201,6 +204,7 @@ private:
     std::unique_ptr<QtTable> table_;
     SetSizeSpec sizeSpec_;
     MainBoard* board_ = nullptr;
+    BoardPanels* panels_ = nullptr;
     frmAbout* about_ = nullptr;
     frmEvents* events_ = nullptr;
     frmElectionResults* results_ = nullptr;

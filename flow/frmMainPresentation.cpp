@@ -10,6 +10,8 @@
 #include "flow/frmPlayOrder.h"
 #include "scoring/frmScore.h"
 #include "game/MutuMod.h"
+#include "panels/BoardPanels.h"
+#include "panels/MoneyView.h"
 #include "ui/CityPictures.h"
 #include "ui/CityStamp.h"
 #include "ui/MainBoard.h"
@@ -45,6 +47,7 @@ void frmMain::RedrawBoard()
 {
     board_->ShowCellLabels(false, true);
     board_->FillCellLabels();
+    Quietly([&] { panels_->RefreshCityPanels(); }); // the hex panels write their cells' labels
     tsBoard->Refresh();
 }
 
@@ -162,16 +165,24 @@ void frmMain::SetCityIcon(int player, int skill)
     label->setProperty("picture", i);
 }
 
-// The panels beside the board, the floating city windows, the money window and the information
-// window come with their own windows; until then these chores have nothing to show.
-void frmMain::ShowCellPanels(int, int) {}
-void frmMain::RefreshCellPanels() {}
-void frmMain::LockCityInfoPanel(int, int) {}
-void frmMain::HideCityInfoPanel() {}
-void frmMain::RefreshCityPanels() {}
-void frmMain::UpdateCityFloat(int, int) {}
-void frmMain::CloseAllFloats() {}
-void frmMain::UpdateMoneyWindow() {}
+// The panels, cards and windows beside the board only show: whatever they cannot show, the
+// game goes on without.
+void frmMain::ShowCellPanels(int x, int y) { Quietly([&] { panels_->ShowCellInfo(x, y); }); }
+void frmMain::RefreshCellPanels() { Quietly([&] { panels_->RefreshCellPanels(); }); }
+
+void frmMain::LockCityInfoPanel(int player, int city)
+{
+    Quietly([&] {
+        panels_->UpdateCityFloat(player, city);
+        panels_->LockCityInfoPanel();
+    });
+}
+
+void frmMain::HideCityInfoPanel() { panels_->HideCityInfoPanel(); }
+void frmMain::RefreshCityPanels() { Quietly([&] { panels_->RefreshCityPanels(); }); }
+void frmMain::UpdateCityFloat(int player, int city) { Quietly([&] { panels_->RefreshCity(player, city); }); }
+void frmMain::CloseAllFloats() { panels_->CloseAllFloats(); }
+void frmMain::UpdateMoneyWindow() { Quietly([&] { money_->Fill(money::MoneyWindow(mod_)); }); }
 
 void frmMain::OpenMoneyWindow()
 {

@@ -1,6 +1,7 @@
 #include "ui/GameFileDialog.h"
 
 #include "flow/GameFiles.h"
+#include "ui/Stacking.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -38,7 +39,7 @@ QString Choose(QWidget* owner, Mode mode, const QString& folder, const QString& 
     dialog.setDirectory(start);
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
     QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());

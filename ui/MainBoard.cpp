@@ -186,6 +186,8 @@ void MainBoard::Zoom(int level)
             next.push_back(tsBoard->Geometry().FitCellWidth(WidthAt(level)));
     tsBoard->PrepareCellWidths(next);
     PlaceLabels();
+    if (callbacks_.Resized)
+        callbacks_.Resized();
     UpdateScrollBars();
     if (vRange_.Enabled)
         vsbScroll->setValue(boardzoom::ValueForCentre(vRange_, fy));

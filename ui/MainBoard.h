@@ -9,6 +9,7 @@
 #include "ui/BoardZoom.h"
 #include "ui/CityPictures.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -41,6 +42,8 @@ struct BoardCallbacks {
     // Hex panels: whether action entry a is enabled, and choosing it.
     std::function<bool(int action)> ActionEnabled;
     std::function<void(int action)> SelectAction;
+    // The cells have their new size and the labels their new places (after a zoom).
+    std::function<void()> Resized;
     // The zoom entries changed.
     std::function<void(const boardzoom::Entries&)> ZoomChanged;
 };
@@ -83,6 +86,13 @@ public:
     // Takes a city's picture and mask off its cell.
     void RemoveCityPicture(int x, int y);
     CityPictures& Pictures() { return pictures_; }
+    // Past the placing step a city's hex panel writes its cell's labels: text, colours (an
+    // invalid back is the button face) and pointer (0 default, 12 no-drop, 99 harvest).
+    // False when the label showed exactly that already.
+    bool SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back, const QColor& ink,
+                      int pointer);
+    // The five labels of a cell widened alike to hold the longest text, centred on the cell.
+    void FitCellLabels(int x, int y);
     // The resource label k, or nullptr while it has not been made.
     QLabel* CellRes(int k) const;
     // Loads a board picture and a map data file and applies them. On failure nothing changes

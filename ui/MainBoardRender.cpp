@@ -195,7 +195,8 @@ void MainBoard::PlaceLabel(int k, QLabel* label)
 {
     const celllabels::LabelCell cell = celllabels::CellOf(k, mod_.Board.BoardHeight());
     const int16_t x = int16_t(cell.X), y = int16_t(cell.Y);
-    const QRect r = celllabels::Placement(tsBoard->CenterX(x, y), tsBoard->CenterY(y, x), cellRes0_->size(),
+    // A cell's five labels share one size: wider than the first label's while they hold more.
+    const QRect r = celllabels::Placement(tsBoard->CenterX(x, y), tsBoard->CenterY(y, x), label->size(),
                                           tsBoard->PixelTwips())[size_t(cell.Resource)];
     label->move(r.topLeft());
 }
@@ -219,6 +220,57 @@ void MainBoard::PrepareLabel(int k, QLabel* label)
     // Captions are the counts of the placing step, whenever the label is first needed.
     label->setText(QString::number(celllabels::Counts(mod_, cell.X, cell.Y)[size_t(cell.Resource)]));
     PaintLabel(label, cell.Resource);
+}
+
+bool MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back,
+                             const QColor& ink, int pointer)
+{
+    if (!mod_.Board.IsLoaded())
+        return false;
+    const int k = celllabels::IndexOf(x, y, resource, mod_.Board.BoardHeight());
+    QLabel* label = CellRes(k);
+    if (!label) {
+        label = cellRes_[k] = MakeLabel(k);
+        PlaceLabel(k, label);
+    }
+    const QString look = QStringLiteral("%1|%2|%3|%4").arg(text, back.name(), ink.name()).arg(pointer);
+    if (label->property("painted").toBool() && label->property("look").toString() == look && label->isVisible())
+        return false;
+    label->setProperty("look", look);
+    label->setText(text);
+    label->setToolTip(MutuMod::ResourceName(resource) + QStringLiteral(": ") + text);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::Window, back.isValid() ? back : pal.color(QPalette::Button));
+    pal.setColor(QPalette::WindowText, ink);
+    label->setPalette(pal);
+    label->setProperty("painted", true);
+    if (pointer == 99)
+        label->setCursor(Qt::PointingHandCursor);
+    else if (pointer == 12)
+        label->setCursor(Qt::ForbiddenCursor);
+    else
+        label->unsetCursor();
+    label->show();
+    label->raise();
+    return true;
+}
+
+void MainBoard::FitCellLabels(int x, int y)
+{
+    if (!mod_.Board.IsLoaded())
+        return;
+    const int h = mod_.Board.BoardHeight();
+    int width = cellRes0_->width();
+    for (int r = 0; r < celllabels::PerCell; ++r)
+        if (const QLabel* label = CellRes(celllabels::IndexOf(x, y, r, h)))
+            width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()) + 4);
+    for (int r = 0; r < celllabels::PerCell; ++r) {
+        const int k = celllabels::IndexOf(x, y, r, h);
+        if (QLabel* label = CellRes(k); label && k != 0) {
+            label->setFixedWidth(width);
+            PlaceLabel(k, label);
+        }
+    }
 }
 
 void MainBoard::PlaceLabels()
@@ -289,9 +341,17 @@ void MainBoard::FillCellLabels()
     const int h = mod_.Board.BoardHeight();
     auto fill = [&](int k, QLabel* label) {
         const celllabels::LabelCell cell = celllabels::CellOf(k, h);
-        if (mod_.Step == 0)
+        if (mod_.Step == 0) {
             label->setText(QString::number(celllabels::Counts(mod_, cell.X, cell.Y)[size_t(cell.Resource)]));
-        PaintLabel(label, cell.Resource);
+            label->setProperty("painted", false);
+            if (label != cellRes0_ && label->width() != cellRes0_->width()) {
+                label->setFixedWidth(cellRes0_->width());
+                PlaceLabel(k, label);
+            }
+        }
+        // Past the placing step a city's hex panel has painted its labels.
+        if (!label->property("painted").toBool())
+            PaintLabel(label, cell.Resource);
     };
     fill(0, cellRes0_);
     for (auto& [k, label] : cellRes_)

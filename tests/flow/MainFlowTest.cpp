@@ -338,7 +338,7 @@ TEST(UpdateEverything, RefreshesInOrderAndBringsScoresUpToDate)
     f.StartGame(vocab::Barter, 1);
     f.mod.Players(1)->SetMoney(120);
     f.flow.UpdateEverything();
-    EXPECT_EQ(f.calls, (QStringList{"RedrawCitiesAndMarkers", "RefreshCityPanels",
+    EXPECT_EQ(f.calls, (QStringList{"RedrawCitiesAndMarkers", "RefreshCellPanels", "RefreshCityPanels",
                                     "UpdateMoneyWindow"}));
     EXPECT_EQ(f.mod.Players(1)->CashPoints(1), 12);
     f.calls.clear();

@@ -1,0 +1,300 @@
+#include "actions/HarvestPlan.h"
+#include "panels/CellPanels.h"
+#include "panels/CityCard.h"
+#include "panels/Float.h"
+#include "panels/HexPanel.h"
+#include "tests/panels/PanelGame.h"
+#include "tests/support/ModalHelper.h"
+#include "ui/CellLabels.h"
+#include "ui/frmMoney.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <tessellon/Tessellon.h>
+
+namespace {
+constexpr int UpDown = 1, LeftRight = 0;
+
+// A part of a widget enlarged, to look at small drawings closely.
+void SaveEnlarged(QWidget* w, const QRect& part, int times, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("MUTUARA_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    const QPixmap shot = w->grab(part);
+    shot.scaled(shot.size() * times, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(dir + "/" + name + ".png");
+}
+} // namespace
+
+TEST(CityPopup, HoveringShowsItAndLeavingHidesItHalfASecondLater)
+{
+    PanelGame g(UpDown, vocab::Barter);
+    BoardPanels& panels = g.Panels();
+    CityCard* popup = panels.pnlCityInfo;
+    g.Hover(g.AnnX, g.AnnY);
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->Key(), "11");
+    EXPECT_EQ(popup->lblCityName->text(), "Ann City 1");
+    EXPECT_TRUE(panels.pnlTerrain->isVisible());
+    EXPECT_TRUE(g.w->pnlCity->isVisible());
+    // Ann's city lies in the board's upper left: the popup opens beside it, not over it.
+    const tessellon::Tessellon* ts = g.w->tsBoard;
+    const QPoint centre = ts->mapTo(g.w->centralWidget(),
+                                    QPoint(int(ts->CenterX(g.AnnX, g.AnnY) / ts->PixelTwips()),
+                                           int(ts->CenterY(g.AnnY, g.AnnX) / ts->PixelTwips())));
+    EXPECT_FALSE(popup->geometry().contains(centre));
+
+    // Off the city: the popup stays for half a second, then goes.
+    g.Hover(g.AnnX + 1, g.AnnY + 3);
+    EXPECT_TRUE(popup->isVisible());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(250);
+    EXPECT_TRUE(popup->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 2000);
+    EXPECT_GE(clock.elapsed(), 450);
+
+    // Reaching the popup before the half second is over keeps it.
+    g.Hover(g.AnnX, g.AnnY);
+    ASSERT_TRUE(popup->isVisible());
+    g.Hover(g.AnnX + 1, g.AnnY + 3);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(popup->Wealth, &enter);
+    QTest::qWait(700);
+    EXPECT_TRUE(popup->isVisible());
+
+    // The pointer over the side panels hides all three.
+    QCoreApplication::sendEvent(g.w->pnlCity, &enter);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(g.w->pnlCity->isVisible());
+    EXPECT_FALSE(panels.pnlTerrain->isVisible());
+}
+
+TEST(CityPopup, NoneOnLeftRightBoardsWhereHexPanelsStandOverTheCities)
+{
+    PanelGame g(LeftRight, vocab::Barter);
+    g.Hover(g.AnnX, g.AnnY);
+    EXPECT_FALSE(g.Panels().pnlCityInfo->isVisible());
+    EXPECT_TRUE(g.w->pnlCity->isVisible());
+    HexPanel* ann = g.Panels().HexPanelAt(0);
+    ASSERT_TRUE(ann);
+    EXPECT_TRUE(ann->isVisible());
+    EXPECT_EQ(ann->View().Title, "Ann 1");
+    const tessellon::Tessellon* ts = g.w->tsBoard;
+    EXPECT_NEAR(ann->geometry().center().x(), ts->CenterX(g.AnnX, g.AnnY) / ts->PixelTwips(), 2);
+    // The cell's Food label: 4 held, 2 planned.
+    QLabel* food = g.w->Board()->CellRes(celllabels::IndexOf(g.AnnX, g.AnnY, vocab::Food, g.mod.Board.BoardHeight()));
+    ASSERT_TRUE(food);
+    EXPECT_EQ(food->text(), "4++");
+    EXPECT_TRUE(g.Panels().HexPanelAt(3)->isVisible()); // Bob's
+    // A new game takes them away.
+    g.w->CloseAllFloats();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.Panels().HexPanelAt(0));
+}
+
+TEST(HexPanel, TheWorkIconsChooseTheirActions)
+{
+    PanelGame g(LeftRight, vocab::Barter);
+    g.w->Board()->Zoom(8);
+    QCoreApplication::processEvents();
+    HexPanel* ann = g.Panels().HexPanelAt(0);
+    ASSERT_TRUE(ann && ann->isVisible());
+    const QSize pic = ann->SkillPictureSize();
+    const int l = (ann->width() - pic.width()) / 2, m = ann->fontMetrics().height() + 2;
+    // The transportation icon above, the education icon below, left of the skill picture. A
+    // press chooses the action (the release would go on to click the city).
+    QTest::mousePress(ann, Qt::LeftButton, {}, QPoint(l - pic.width() + 2, m + 2));
+    EXPECT_TRUE(g.w->mnuAMode[1]->isChecked());
+    QTest::mousePress(ann, Qt::LeftButton, {}, QPoint(l - pic.width() + 2, m + pic.height() - 2));
+    EXPECT_TRUE(g.w->mnuAMode[2]->isChecked());
+}
+
+TEST(CityFloat, ATornOffCardFollowsTheGameUntilItsCityIsGone)
+{
+    PanelGame g(UpDown, vocab::Barter);
+    BoardPanels& panels = g.Panels();
+    g.Hover(g.BobX, g.BobY);
+    ASSERT_TRUE(panels.pnlCityInfo->isVisible());
+    const QPoint popupOnScreen = panels.pnlCityInfo->mapToGlobal(QPoint(0, 0));
+    QTest::mouseClick(panels.pnlCityInfo->lblCityName, Qt::LeftButton);
+    ASSERT_EQ(panels.Floats().size(), 1u);
+    Float* f = panels.Floats().front();
+    EXPECT_EQ(f->Key(), "21");
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(f->pos(), popupOnScreen);
+    EXPECT_FALSE(panels.pnlCityInfo->isVisible());
+    EXPECT_EQ(f->Card()->ResAvail[vocab::Wood]->text(), "1");
+    // Its title moves it.
+    QLabel* title = f->Card()->lblCityName;
+    const QPoint before = f->pos();
+    QTest::mousePress(title, Qt::LeftButton, {}, QPoint(20, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 35), title->mapToGlobal(QPointF(60, 35)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &move);
+    QTest::mouseRelease(title, Qt::LeftButton, {}, QPoint(60, 35));
+    EXPECT_EQ(f->pos(), before + QPoint(40, 30));
+    // Tearing the same city off again does nothing.
+    EXPECT_FALSE(panels.TearOffPopup(false));
+    EXPECT_EQ(panels.Floats().size(), 1u);
+
+    // The game goes on: the window shows it.
+    g.mod.Cities(2, 1)->AddRes(vocab::Wood, 1000);
+    g.flow.UpdateEverything();
+    EXPECT_EQ(f->Card()->ResAvail[vocab::Wood]->text(), "2");
+
+    // Hovering its city opens no popup (Ann's, from before, goes) and makes its title bold;
+    // elsewhere it is plain again.
+    g.Hover(g.AnnX, g.AnnY);
+    EXPECT_FALSE(f->Card()->TitleBold());
+    g.Hover(g.BobX, g.BobY);
+    EXPECT_TRUE(f->Card()->TitleBold());
+    EXPECT_EQ(panels.pnlCityInfo->Key(), "11");
+    QTRY_VERIFY_WITH_TIMEOUT(!panels.pnlCityInfo->isVisible(), 2000);
+    g.Hover(g.AnnX, g.AnnY);
+    EXPECT_FALSE(f->Card()->TitleBold());
+    panels.HideCityInfoPanel();
+
+    SaveShot(f, "float-updown-barter");
+    g.mod.SetCities(2, 1, nullptr);
+    g.flow.UpdateEverything();
+    EXPECT_TRUE(panels.Floats().empty());
+}
+
+TEST(CityFloat, AHarvestClickOnACardInTheProductionStepPlansAHarvest)
+{
+    PanelGame g(UpDown, vocab::Barter);
+    BoardPanels& panels = g.Panels();
+    g.Hover(g.BobX, g.BobY);
+    Float* f = panels.TearOffPopup(false);
+    ASSERT_TRUE(f);
+    CityCard* card = f->Card();
+    EXPECT_EQ(card->Harvest[vocab::Wood]->text(), "0/2");
+    QTest::mouseClick(card->Harvest[vocab::Wood], Qt::LeftButton);
+    const CCity* bob = g.mod.Cities(2, 1);
+    EXPECT_EQ(card->Harvest[vocab::Wood]->text(), "1/2");
+    EXPECT_TRUE(card->Harvest[vocab::Wood]->font().bold());
+    EXPECT_EQ(bob->WorkersAllocated(), 6);
+    EXPECT_EQ(g.mod.Players(2)->WorkersAllocated(vocab::Wood, 1, 1), 6);
+    // A box that cannot take a harvest ignores the click (a Pioneer city has no Metal).
+    QTest::mouseClick(card->Harvest[vocab::Metal], Qt::LeftButton);
+    EXPECT_EQ(bob->WorkersAllocated(), 6);
+
+    // The popup's boxes take clicks the same way.
+    g.Hover(g.AnnX, g.AnnY);
+    ASSERT_TRUE(panels.pnlCityInfo->isVisible());
+    QTest::mouseClick(panels.pnlCityInfo->Harvest[vocab::Fiber], Qt::LeftButton);
+    EXPECT_EQ(panels.pnlCityInfo->Harvest[vocab::Fiber]->text(), "1/2");
+    EXPECT_EQ(panels.pnlCityInfo->Harvest[vocab::Food]->text(), "2/2");
+
+    // After production the boxes show what was produced and take no clicks.
+    g.flow.SetStep(2);
+    g.flow.UpdateEverything();
+    EXPECT_EQ(card->Harvest[vocab::Wood]->text(), "0");
+    QTest::mouseClick(card->Harvest[vocab::Wood], Qt::LeftButton);
+    EXPECT_EQ(bob->WorkersAllocated(), 6);
+}
+
+TEST(MoneyWindow, RefusesToCloseAndTheMoneyEntryHidesItInstead)
+{
+    PanelGame g(UpDown, vocab::MakingMoney);
+    frmMoney* money = g.w->Money();
+    g.w->OpenMoneyWindow();
+    ASSERT_TRUE(money->isVisible());
+    EXPECT_TRUE(g.w->mnuVMoney->isChecked());
+    EXPECT_EQ(money->lblCash[0]->text(), "$14,000");
+    EXPECT_FALSE(money->lblPlayer[2]->isVisible());
+    EXPECT_TRUE(money->lblPlayer[3]->isVisible());
+    EXPECT_TRUE(money->pnlGovernment->isVisible());
+    EXPECT_EQ(money->lblDebt->text(), "$2,000");
+    EXPECT_GT(money->pnlGovernment->y(), money->lblPlayer[3]->y());
+    EXPECT_EQ(money->height(), money->pnlGovernment->geometry().bottom() + 1 + 4);
+    SaveShot(money, "money-makingmoney");
+
+    EXPECT_FALSE(money->close());
+    EXPECT_TRUE(money->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!money->isVisible(), 1000);
+    EXPECT_FALSE(g.w->mnuVMoney->isChecked());
+}
+
+TEST(MoneyWindow, AutonomyHasNoGovernmentPanel)
+{
+    PanelGame g(LeftRight, vocab::Autonomy);
+    frmMoney* money = g.w->Money();
+    g.w->UpdateMoneyWindow();
+    EXPECT_FALSE(money->pnlGovernment->isVisibleTo(money));
+    EXPECT_EQ(money->lblCash[1]->text(), "H3,500");
+    EXPECT_EQ(money->height(), money->lblPlayer[3]->geometry().bottom() + 1 + 4);
+    g.w->OpenMoneyWindow();
+    SaveShot(money, "money-autonomy");
+}
+
+TEST(CityPanels, StripPreviewAndPinnedPopupWhileACityIsDragged)
+{
+    PanelGame g(UpDown, vocab::Barter);
+    BoardPanels& panels = g.Panels();
+    // Ann's second city waits on the strip in generation 2.
+    g.mod.Generation = 2;
+    auto next = std::make_unique<CCity>();
+    next->SetPopulation(20);
+    g.mod.SetCities(1, 2, std::move(next));
+    g.flow.SetStep(0);
+    g.w->ApplyCommands();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(g.w->picCity[0], &enter);
+    ASSERT_TRUE(panels.pnlCityInfo->isVisible());
+    EXPECT_EQ(panels.pnlCityInfo->lblCityName->text(), "Ann City 2");
+    EXPECT_FALSE(panels.PopupIsFree()); // pinned at the board's lower left
+    EXPECT_EQ(panels.pnlCityInfo->x(), g.w->pnlBoard->x());
+    EXPECT_EQ(g.mod.Click.DraggedStripIndex, 0);
+    // Dragging it over a cell previews it there.
+    g.mod.Click.DraggedStripIndex = 1;
+    g.Hover(g.BobX, g.BobY);
+    EXPECT_EQ(panels.pnlCityInfo->Harvest[vocab::Wood]->text(), "2");
+    EXPECT_FALSE(MutuMod::IsLocationSet(g.mod.Cities(1, 2)->Location()));
+    g.mod.Click.DraggedStripIndex = 0;
+}
+
+// Pictures of the panels and cards in both orientations and the game types that differ.
+TEST(CityPanels, Screenshots)
+{
+    struct Case {
+        int orientation;
+        int gameType;
+        const char* name;
+    };
+    for (const Case& c : {Case{UpDown, vocab::Barter, "updown-barter"}, Case{UpDown, vocab::MakingMoney, "updown-makingmoney"},
+                          Case{LeftRight, vocab::Barter, "leftright-barter"},
+                          Case{LeftRight, vocab::MakingMoney, "leftright-makingmoney"},
+                          Case{LeftRight, vocab::Autonomy, "leftright-autonomy"}}) {
+        SCOPED_TRACE(c.name);
+        PanelGame g(c.orientation, c.gameType);
+        g.Hover(g.AnnX, g.AnnY);
+        QCoreApplication::processEvents();
+        SaveShot(g.w.get(), QStringLiteral("panels-%1").arg(c.name));
+        SaveShot(g.w->pnlRight, QStringLiteral("right-%1").arg(c.name));
+        if (c.orientation == UpDown) {
+            SaveShot(g.Panels().pnlCityInfo, QStringLiteral("popup-%1").arg(c.name));
+            if (Float* f = g.Panels().TearOffPopup(false))
+                SaveShot(f, QStringLiteral("float-%1").arg(c.name));
+        }
+        EXPECT_TRUE(g.w->pnlCity->isVisible());
+        if (c.orientation == LeftRight) {
+            for (int zoom : {4, 8}) {
+                g.w->Board()->Zoom(zoom);
+                QCoreApplication::processEvents();
+                const HexPanel* ann = g.Panels().HexPanelAt(0);
+                ASSERT_TRUE(ann && ann->isVisible());
+                SaveEnlarged(g.w->tsBoard, ann->geometry().adjusted(-20, -10, 20, 10), zoom == 4 ? 4 : 2,
+                             QStringLiteral("hex-%1-%2").arg(c.name).arg(zoom * 25));
+            }
+        }
+    }
+}
