@@ -510,6 +510,14 @@ void frmMain::SetMoneyShown(bool shown)
     flow_.EditCommands().MoneyChecked = shown;
     if (shown) {
         UpdateMoneyWindow();
+        if (!moneyPlaced_ && pnlRight->isVisible()) {
+            // First shown at the foot of the side panel, clear of the menu and the board; the
+            // players may move it anywhere afterwards.
+            const QPoint foot = pnlRight->mapToGlobal(QPoint(0, pnlRight->height()));
+            money_->adjustSize();
+            money_->move(foot.x() + 4, std::max(0, foot.y() - money_->frameGeometry().height() - 4));
+            moneyPlaced_ = true;
+        }
         money_->show();
         SetTopmost(money_, true);
     } else {

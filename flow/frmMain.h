@@ -212,6 +212,7 @@ private:
     frmInfo* info_ = nullptr;
     frmScore* score_ = nullptr;
     frmMoney* money_ = nullptr;
+    bool moneyPlaced_ = false;
     frmPlayOrder* playOrder_ = nullptr;
     MapCommands* maps_ = nullptr;
     QTimer* tmrMoneyHide = nullptr;
