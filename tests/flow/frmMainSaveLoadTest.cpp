@@ -3,6 +3,7 @@
 // moves, saved at the start of every step), are loaded through "&Load", saved again through
 // "Save &As..." and loaded once more. The file dialogs and messages are answered by the test.
 
+#include "flow/EndPhase.h"
 #include "flow/MainFlow.h"
 #include "flow/frmMain.h"
 #include "game/MutuMod.h"
@@ -71,6 +72,8 @@ struct SaveLoadWindow {
     ModalAnswers a;
     QString nextFile;
     QStringList prompts;
+    // Runs in place of the pick when it returns true.
+    std::function<bool()> beforePick;
 
     SaveLoadWindow()
     {
@@ -95,9 +98,14 @@ struct SaveLoadWindow {
         a.On("frmMsgBox", [this](QWidget* d) {
             const QString prompt = w->Table().MsgBox()->lblMessage->text();
             prompts << prompt;
-            QTest::keyClick(d, Qt::Key_Return);
+            QTest::keyClick(d, Qt::Key_Y); // a question is agreed to; a notice closes with Return
+            if (d->isVisible())
+                QTest::keyClick(d, Qt::Key_Return);
             if (prompt.contains("please choose one of your cities"))
-                QTimer::singleShot(0, w.get(), [this] { MakeThePick(); });
+                QTimer::singleShot(0, w.get(), [this] {
+                    if (!beforePick || !beforePick())
+                        MakeThePick();
+                });
         });
     }
 
@@ -260,6 +268,51 @@ TEST(frmMainSaveLoad, EveryStepOfEveryGameTypeComesBackAsSaved)
                 SaveShot(f.w.get(), "save-load-money-step2");
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A Making Money game at the end of its placement, saved and loaded through the menus while the
+// Banker is being asked for the Bank: the loaded game asks the Banker again, and the pick made
+// then goes on into the first step.
+TEST(frmMainSaveLoad, ASaveDuringTheBankPickAsksTheBankerAgain)
+{
+    SaveLoadWindow f;
+    const QString sims = SimulatedGames(vocab::MakingMoney, kMaps, f.games.filePath("sim"));
+    const QString placed = QDir(sims).filePath("game0-g1-s1.svg");
+    f.Run(f.w->mnuGLoad, placed);
+    ASSERT_EQ(f.mod.Step, 1);
+    const int banker = f.mod.Flow.Banker;
+    // Back to the end of the placement, the Bank not chosen yet.
+    f.mod.BankLocation.clear();
+    f.flow.SetStep(0);
+    const QString during = f.games.filePath("bank-pick.svg");
+    bool saved = false;
+    f.beforePick = [&] {
+        if (saved)
+            return false;
+        saved = true;
+        EXPECT_EQ(f.mod.BankLocation, "PICK1");
+        EXPECT_EQ(f.mod.Step, 3);
+        f.Run(f.w->mnuGSaveAs, during);
+        f.Run(f.w->mnuGLoad, during);
+        return true;
+    };
+    f.prompts.clear();
+    EndPhase(f.flow); // what "&Finish City Placement" runs once every city is placed
+    EXPECT_TRUE(saved) << f.prompts.join(" | ").toStdString() << " step " << f.mod.Step;
+    const QString ask = f.mod.Players(banker)->Name() + ", please choose one of your cities to become the Bank.";
+    EXPECT_EQ(f.prompts.count(ask), 2) << f.prompts.join(" | ").toStdString();
+    EXPECT_EQ(Parse(during).BankLocation.trimmed(), "PICK1");
+    EXPECT_EQ(Parse(during).Step, 3);
+    EXPECT_FALSE(f.Picking());
+    const CCity* bank = f.mod.CityAt(f.mod.BankLocation);
+    ASSERT_TRUE(bank);
+    EXPECT_EQ(f.mod.Step, 1);
+    EXPECT_EQ(f.flow.Commands().CheckedMode, -1);
+    EXPECT_EQ(f.mod.Flow.LoadCount, 2); // the simulated file, then the one saved during the pick
 }
 
 } // namespace
