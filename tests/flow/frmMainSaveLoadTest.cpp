@@ -316,3 +316,27 @@ TEST(frmMainSaveLoad, ASaveDuringTheBankPickAsksTheBankerAgain)
 }
 
 } // namespace
+
+namespace {
+
+// A late Making Money game loaded through the menu, shown at every zoom entry (for the eye:
+// MUTUARA_SCREENSHOTS); the lines and city pictures are on the board at each.
+TEST(frmMainSaveLoad, ALateGameAtEveryZoom)
+{
+    SaveLoadWindow f;
+    f.w->resize(1280, 900);
+    const QString sims = SimulatedGames(vocab::MakingMoney, kMaps, f.games.filePath("sim"));
+    f.Run(f.w->mnuGLoad, QDir(sims).filePath("game0-g3-s2.svg"));
+    ASSERT_EQ(f.mod.Generation, 3);
+    for (int level : {2, 4, 8, 99}) {
+        f.w->RestoreBoardView({level, 0, 0});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(f.w->CurrentBoardView().ZoomEntry, level);
+        EXPECT_EQ(f.w->tsBoard->LineRecords().size(), size_t(f.mod.Transport.NumItems()));
+        for (const auto& [location, picture] : f.Showing().CityPictures)
+            EXPECT_FALSE(picture.isNull()) << location.toStdString();
+        SaveShot(f.w.get(), QStringLiteral("late-money-game-zoom-%1").arg(level));
+    }
+}
+
+} // namespace
