@@ -10,6 +10,7 @@ void Write(const QString& path, const QByteArray& bytes, const QDateTime& modifi
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+    file.flush(); // written before the time is set, or the write sets it again
     file.setFileTime(modified, QFileDevice::FileModificationTime);
 }
 } // namespace
