@@ -103,13 +103,18 @@ void BM_SaveGameCommand(benchmark::State& state)
         gamefiles::SaveGameCommand(win.flow);
 }
 
+// Apart, so that a profiler can be told to count only this (valgrind --toggle-collect).
+[[gnu::noinline]] void LoadAndRedraw(Window& win)
+{
+    gamefiles::LoadGameFile(win.flow, Late().path);
+    win.w->tsBoard->repaint(); // the board shown, lines and cities included
+}
+
 void BM_LoadGameCommandAndRedraw(benchmark::State& state)
 {
     Window& win = TheWindow();
-    for (auto _ : state) {
-        gamefiles::LoadGameFile(win.flow, Late().path);
-        win.w->tsBoard->repaint(); // the board shown, lines and cities included
-    }
+    for (auto _ : state)
+        LoadAndRedraw(win);
     state.counters["lines"] = double(win.w->tsBoard->LineRecords().size());
 }
 

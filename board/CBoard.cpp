@@ -48,13 +48,14 @@ private:
 
 class Fields {
 public:
+    // line is kept by the caller while the fields are taken.
     Fields(const QString& line, int lineNumber) : rest_(line), line_(lineNumber) {}
 
-    QString Take(const char* name)
+    QStringView Take(const char* name)
     {
         if (done_)
             throw LoadError{line_, QStringLiteral("the %1 field is missing").arg(QLatin1String(name))};
-        QString field;
+        QStringView field;
         const qsizetype comma = rest_.indexOf(u',');
         if (comma < 0) {
             field = rest_;
@@ -70,12 +71,12 @@ public:
 
     double Number(const char* name)
     {
-        const QString text = Take(name);
+        const QStringView text = Take(name);
         bool ok = false;
-        const double value = text.toDouble(&ok);
+        const double value = ToNumber(text, &ok);
         if (!ok || !std::isfinite(value))
             throw LoadError{line_, QStringLiteral("the %1 field must be a number, not \"%2\"")
-                                       .arg(QLatin1String(name), text.left(40))};
+                                       .arg(QLatin1String(name), text.left(40).toString())};
         return value;
     }
 
@@ -103,22 +104,22 @@ public:
     // -1/0, any number (non-zero is true) or True/False.
     bool Boolean(const char* name)
     {
-        const QString text = Take(name);
+        const QStringView text = Take(name);
         if (text.compare(u"true", Qt::CaseInsensitive) == 0)
             return true;
         if (text.compare(u"false", Qt::CaseInsensitive) == 0)
             return false;
         bool ok = false;
-        const double value = text.toDouble(&ok);
+        const double value = ToNumber(text, &ok);
         if (!ok)
             throw LoadError{line_, QStringLiteral("the %1 field must be -1 or 0, not \"%2\"")
-                                       .arg(QLatin1String(name), text.left(40))};
+                                       .arg(QLatin1String(name), text.left(40).toString())};
         return value != 0.0;
     }
 
     quint32 Bits(const char* name, int width)
     {
-        const QString text = Take(name);
+        const QStringView text = Take(name);
         quint32 value = 0;
         bool ok = text.size() == width;
         for (int i = 0; ok && i < width; ++i) {
@@ -136,7 +137,26 @@ public:
     }
 
 private:
-    QString rest_;
+    // Almost every field is a small whole number, read here directly; anything else the way
+    // QString reads a double.
+    static double ToNumber(QStringView text, bool* ok)
+    {
+        const qsizetype sign = text.startsWith(u'-') ? 1 : 0;
+        const qsizetype digits = text.size() - sign;
+        if (digits >= 1 && digits <= 9) {
+            int value = 0;
+            qsizetype i = sign;
+            for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+                value = value * 10 + (text[i].unicode() - u'0');
+            if (i == text.size()) {
+                *ok = true;
+                return sign ? -double(value) : double(value);
+            }
+        }
+        return text.toDouble(ok);
+    }
+
+    QStringView rest_;
     int line_;
     bool done_ = false;
 };

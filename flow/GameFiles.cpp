@@ -124,6 +124,7 @@ void Continue(MainFlow& flow, const savegame::LoadOutcome& outcome)
             return;
         flow.mnuAMode(-1);
         flow.SetStep(1);
+        flow.UpdateEverything(); // as after the pick in play: the scores of the new step
     }
     if (mod.CapitolLocation == kPicking && mod.Step == 3) {
         if (!ResumePick(flow, mod.CapitolLocation, mod.Flow.President, mod.BankLocation,
@@ -131,6 +132,7 @@ void Continue(MainFlow& flow, const savegame::LoadOutcome& outcome)
             return;
         flow.mnuAMode(-1);
         flow.SetStep(2);
+        flow.UpdateEverything();
     }
 }
 

@@ -465,9 +465,12 @@ void frmMain::ApplyCommands()
     tbToolbar->findChild<QAction*>(QStringLiteral("pnlTurnAction"))->setVisible(c.TurnVisible);
     const QColor back = c.TurnColor >= 0 ? vocab::PlayerColor(c.TurnColor)
                                          : palette().color(QPalette::Button);
-    pnlTurn->setStyleSheet(QStringLiteral("#pnlTurn { background: %1; border: 1px solid %2;"
-                                          " border-radius: 4px; } #lblTurn { color: %3; }")
-                               .arg(back.name(), back.darker(160).name(), TextOn(back).name()));
+    const QString turnStyle = QStringLiteral("#pnlTurn { background: %1; border: 1px solid %2;"
+                                             " border-radius: 4px; } #lblTurn { color: %3; }")
+                                  .arg(back.name(), back.darker(160).name(), TextOn(back).name());
+    // Setting a style sheet restyles the panel even when it is the same one.
+    if (pnlTurn->styleSheet() != turnStyle)
+        pnlTurn->setStyleSheet(turnStyle);
     lblTurn->setText(c.TurnName);
 }
 

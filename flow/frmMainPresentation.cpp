@@ -66,14 +66,7 @@ void frmMain::ClearBoardPictures() { board_->ClearPictures(); }
 
 bool frmMain::LoadMapPicture(const QString& path, QString* error)
 {
-    QImage picture;
-    if (!picture.load(path)) {
-        if (error)
-            *error = QStringLiteral("%1: the board picture cannot be read").arg(path);
-        return false;
-    }
-    tsBoard->SetPicture(picture);
-    return true;
+    return board_->ShowMapPicture(path, error);
 }
 
 void frmMain::ApplyBoardSettings()

@@ -44,6 +44,28 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
     return true;
 }
 
+// A 16-bit counter written where it stands in the file; nothing else is touched, so there is
+// nothing to lose if this fails halfway.
+bool WriteCounterAt(const QString& path, qint64 position, int16_t value, QString* error)
+{
+    QFile file(path);
+    const char bytes[2] = {char(quint16(value) & 0xff), char(quint16(value) >> 8)};
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(position - 1) || file.write(bytes, 2) != 2 ||
+        !file.flush())
+        return Fail(error, QStringLiteral("%1: %2").arg(path, file.errorString()));
+    return true;
+}
+
+// The extracted map files are left alone when they already hold these bytes (loading the same
+// game again), so that the board picture read from them need not be read again.
+bool ExtractFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QByteArray present;
+    if (QFileInfo(path).size() == bytes.size() && ReadWhole(path, &present, nullptr) && present == bytes)
+        return true;
+    return WriteWhole(path, bytes, error);
+}
+
 } // namespace
 
 namespace savegame {
@@ -118,15 +140,12 @@ bool LoadGame(const QString& path, MutuMod& game, LoadOutcome* outcome, QString*
     QStringList warnings;
     // Each load is counted in the file itself.
     saved.LoadCount = CountUp(saved.LoadCount);
-    QByteArray counted = bytes;
-    counted[PosLoadCount - 1] = char(quint16(saved.LoadCount) & 0xff);
-    counted[PosLoadCount] = char(quint16(saved.LoadCount) >> 8);
-    if (!WriteWhole(path, counted, &why))
+    if (!WriteCounterAt(path, PosLoadCount, saved.LoadCount, &why))
         warnings << QStringLiteral("The load count could not be recorded in the saved game: %1").arg(why);
     if (embedded) {
         for (const auto& [suffix, data] : {std::pair{QStringLiteral(".txt"), saved.EmbeddedMap->Data},
                                           std::pair{QStringLiteral(".bmp"), saved.EmbeddedMap->Picture}})
-            if (!WriteWhole(folder.filePath(SavedMapName + suffix), data, &why))
+            if (!ExtractFile(folder.filePath(SavedMapName + suffix), data, &why))
                 warnings << QStringLiteral("The saved game's map could not be extracted: %1").arg(why);
     }
 

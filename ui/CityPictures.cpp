@@ -100,6 +100,16 @@ void CityPictures::Draw(int maskIndex)
 
 QImage CityPictures::Figure(int i)
 {
+    if (i < 0 || i >= citypic::PictureCount)
+        return Pic(i);
+    QImage& made = figures_[size_t(i)];
+    if (made.isNull())
+        made = MakeFigure(i);
+    return made;
+}
+
+QImage CityPictures::MakeFigure(int i)
+{
     QImage figure = Pic(i).convertToFormat(QImage::Format_ARGB32);
     const QImage& mask = Mask(i / 6);
     if (figure.isNull() || mask.size() != figure.size())

@@ -18,15 +18,17 @@ public:
     const QImage& Pic(int i);
     const QImage& Mask(int i);
     // Picture i with what its mask hides made transparent: the figure alone, for the strip of
-    // cities to place and for the pointer while a city is dragged.
+    // cities to place and for the pointer while a city is dragged. Made on first use.
     QImage Figure(int i);
     int Scale() const { return scale_; }
 
 private:
     void Draw(int maskIndex);
+    QImage MakeFigure(int i);
 
     int scale_;
     std::array<QImage, 36> pics_;
+    std::array<QImage, 36> figures_;
     std::array<QImage, 6> masks_;
     QImage none_;
 };

@@ -154,6 +154,18 @@ void MainBoard::ScrollTo(Qt::Orientation o, int value)
 
 void MainBoard::Zoom(int level)
 {
+    ApplyZoom(level);
+    RemarkCell();
+}
+
+void MainBoard::RemarkCell()
+{
+    if (mod_.Click.MarkedX > 0 && callbacks_.MarkCell)
+        callbacks_.MarkCell();
+}
+
+void MainBoard::ApplyZoom(int level)
+{
     const boardzoom::Entries e = zoom_.Apply(level);
     if (callbacks_.ZoomChanged)
         callbacks_.ZoomChanged(e);
@@ -194,8 +206,6 @@ void MainBoard::Zoom(int level)
     if (hRange_.Enabled)
         hsbScroll->setValue(boardzoom::ValueForCentre(hRange_, fx));
     window->unsetCursor();
-    if (mod_.Click.MarkedX > 0 && callbacks_.MarkCell)
-        callbacks_.MarkCell();
 }
 
 double MainBoard::WidthAt(int level) const

@@ -5,6 +5,7 @@
 // resource labels and the hex panel outline, and the routing of mouse activity on the board to
 // the click dispatcher, the information panels and the pointer feedback.
 
+#include "board/FileStamp.h"
 #include "ui/BoardHover.h"
 #include "ui/BoardZoom.h"
 #include "ui/CityPictures.h"
@@ -99,6 +100,10 @@ public:
     // and *error says why. progress, when set, hears each stage as it begins.
     bool LoadMap(const QString& picturePath, const QString& dataPath, QString* error = nullptr,
                  const std::function<void(const QString&)>& progress = {});
+    // Shows the board picture of that file. The picture shown is kept when it was read from the
+    // same file and the file has not changed since: reading and stretching a large picture is
+    // most of the time a saved game takes to load.
+    bool ShowMapPicture(const QString& path, QString* error = nullptr);
 
     // ---- Zoom and scrolling.
     // level: 2, 4, 8, boardzoom::Fit, or negative to re-apply the current setting.
@@ -136,6 +141,12 @@ private:
     void PlaceLabel(int k, QLabel* label);
     void PaintLabel(QLabel* label, int resource);
     void PlaceLabels();
+    // The picture of the file, the one shown when that is still the file's (see ShowMapPicture).
+    bool ReadMapPicture(const QString& path, QImage* picture, FileStamp* stamp, QString* error);
+    void SetMapPicture(const QImage& picture, const FileStamp& stamp);
+    // The zoom without marking the picked cell again.
+    void ApplyZoom(int level);
+    void RemarkCell();
     bool LabelEvent(QLabel* label, QEvent* event);
     bool HexPanelEvent(QWidget* panel, QEvent* event);
     template <typename F>
@@ -150,4 +161,6 @@ private:
     QLabel* cellRes0_ = nullptr;
     std::map<int, QLabel*> cellRes_; // k >= 1, made on demand
     QSize hexSkillPicture_;
+    FileStamp pictureFile_; // where the picture on the control was read from
+    qint64 pictureKey_ = 0; // that picture, as long as nobody else replaced it
 };

@@ -26,6 +26,8 @@ void MainBoard::ForEachPlacedCity(F f) const
 void MainBoard::ApplyBoardSettings()
 {
     const CBoard& b = mod_.Board;
+    // Every setter below redraws the whole board; it is drawn once, at the size of the zoom.
+    tsBoard->BeginUpdate();
     try {
         tsBoard->SetOrientation(b.Orientation());
         tsBoard->SetFirstCell(b.FirstCell());
@@ -54,7 +56,9 @@ void MainBoard::ApplyBoardSettings()
 
     ScrollHome();
     ForgetHoverCell();
-    Zoom(-1);
+    ApplyZoom(-1);
+    tsBoard->EndUpdate();
+    RemarkCell();
     // A new board is shown from its top-left corner, whatever the view was before.
     ScrollHome();
     TrimPanelToHex(pnlHex0);
@@ -69,20 +73,52 @@ bool MainBoard::LoadMap(const QString& picturePath, const QString& dataPath, QSt
     };
     stage("Loading Map Picture");
     QImage picture;
-    if (!picture.load(picturePath)) {
-        if (error)
-            *error = QStringLiteral("%1: the board picture cannot be read").arg(picturePath);
+    FileStamp stamp;
+    if (!ReadMapPicture(picturePath, &picture, &stamp, error))
         return false;
-    }
     stage("Loading Map Data");
     CBoard board;
     if (!board.Load(dataPath, error))
         return false;
     stage("Initializing Tessellon");
     mod_.Board = std::move(board);
-    tsBoard->SetPicture(picture);
+    SetMapPicture(picture, stamp);
     ApplyBoardSettings();
     ShowCellLabels(false, false);
+    return true;
+}
+
+bool MainBoard::ReadMapPicture(const QString& path, QImage* picture, FileStamp* stamp, QString* error)
+{
+    *stamp = FileStamp::Of(path);
+    const QImage shown = tsBoard->Picture();
+    if (stamp->Same(pictureFile_) && !shown.isNull() && shown.cacheKey() == pictureKey_) {
+        *picture = shown;
+        return true;
+    }
+    if (!picture->load(path)) {
+        if (error)
+            *error = QStringLiteral("%1: the board picture cannot be read").arg(path);
+        return false;
+    }
+    return true;
+}
+
+void MainBoard::SetMapPicture(const QImage& picture, const FileStamp& stamp)
+{
+    if (picture.cacheKey() != tsBoard->Picture().cacheKey())
+        tsBoard->SetPicture(picture);
+    pictureFile_ = stamp;
+    pictureKey_ = tsBoard->Picture().cacheKey();
+}
+
+bool MainBoard::ShowMapPicture(const QString& path, QString* error)
+{
+    QImage picture;
+    FileStamp stamp;
+    if (!ReadMapPicture(path, &picture, &stamp, error))
+        return false;
+    SetMapPicture(picture, stamp);
     return true;
 }
 

@@ -35,7 +35,12 @@ QPen OutlinePen(const QColor& c, double pixelTwips, qreal dpr)
 
 void HexCanvas::RedrawBoard()
 {
-    if (suspended_) {
+    if (held_ && pending_) {
+        // Cells shown or hidden after this point keep that until the owed redraw.
+        ForEachCell([this](int16_t X, int16_t Y) { At(X, Y).visible = pendingValue_; });
+        pending_ = false;
+    }
+    if (suspended_ || held_) {
         stale_ = true;
         return;
     }
@@ -135,9 +140,14 @@ void HexCanvas::ForEachCell(F f) const
     }
 }
 
+bool HexCanvas::RedrawOwed() const
+{
+    return held_ && stale_;
+}
+
 void HexCanvas::DrawCell(int16_t X, int16_t Y)
 {
-    if (!geo_.OnBoard(X, Y) || image_.isNull())
+    if (!geo_.OnBoard(X, Y) || image_.isNull() || RedrawOwed())
         return;
     const CellState& cell = At(X, Y);
     if (!cell.visible)
@@ -167,7 +177,7 @@ void HexCanvas::DrawCell(int16_t X, int16_t Y)
 void HexCanvas::DrawCellPicture(int16_t X, int16_t Y)
 {
     const CellState& cell = At(X, Y);
-    if (!cell.visible || cell.picture.isNull() || image_.isNull())
+    if (!cell.visible || cell.picture.isNull() || image_.isNull() || RedrawOwed())
         return;
     const double pt = geo_.PixelTwips();
     {
@@ -250,6 +260,8 @@ void HexCanvas::ClearRect(const QRectF& twips)
 
 void HexCanvas::ClearCell(int16_t X, int16_t Y)
 {
+    if (RedrawOwed())
+        return;
     const double pt = geo_.PixelTwips();
     const float w = geo_.CellWidth(), h = geo_.CellHeight();
     const QRectF box(geo_.CenterX(X, Y) - w / 2, geo_.CenterY(Y, X) - h / 2, w + 2 * pt, h + 2 * pt);

@@ -50,7 +50,30 @@ QSize Tessellon::sizeHint() const
 
 void Tessellon::SyncSurface()
 {
+    if (updating_ > 0) {
+        surfaceOwed_ = true;
+        return;
+    }
     canvas_.SetSurfaceSize(size(), devicePixelRatioF());
+}
+
+void Tessellon::BeginUpdate()
+{
+    ++updating_;
+    canvas_.SetHeld(true);
+}
+
+void Tessellon::EndUpdate()
+{
+    if (updating_ == 0 || --updating_ > 0)
+        return;
+    canvas_.SetHeld(false);
+    if (surfaceOwed_) {
+        surfaceOwed_ = false;
+        SyncSurface();
+    }
+    if (canvas_.Stale())
+        RedrawBoard();
 }
 
 QSize Tessellon::PixelsFor(double widthTwips, double heightTwips) const

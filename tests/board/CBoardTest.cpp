@@ -64,6 +64,31 @@ TEST(CBoard, CellLinesFillTheTables)
     EXPECT_EQ(b.PassTerrain(4, 3, 2), -1);
 }
 
+TEST(CBoard, NumbersAreReadInEveryWrittenForm)
+{
+    // Whole numbers are read directly; any other form as a decimal number, rounded half to even.
+    const struct {
+        const char* field;
+        int16_t side;
+    } cases[] = {{"7", 7},     {"-7", -7}, {" 12 ", 12}, {"0010", 10},    {"-0", 0},        {"+3", 3},
+                 {"2.5", 2},   {"3.5", 4}, {"1e2", 100}, {"32766", 32766}, {"-32768", -32768},
+                 {"\"9\"", 9}};
+    for (const auto& c : cases) {
+        const CBoard b = LoadOk(QByteArray(kHeader) + "1,1,-1,-1,\"000001\",\"00000000000000000000\",\"00000000\","
+                                + c.field + ",5,5,5,5,5\r\n");
+        EXPECT_EQ(b.PassTerrain(1, 1, 1), c.side) << c.field;
+    }
+    for (const char* bad : {"-", "1-", "12a", "", "123456789012"}) {
+        CBoard b;
+        QString error;
+        EXPECT_FALSE(b.LoadText(QByteArray(kHeader) + "1,1,-1,-1,\"000001\",\"00000000000000000000\",\"00000000\","
+                                    + bad + ",5,5,5,5,5\r\n",
+                                "Test.txt", &error))
+            << bad;
+        EXPECT_TRUE(error.startsWith("Test.txt:6: the NorthEast field")) << error.toStdString();
+    }
+}
+
 TEST(CBoard, LaterLineWinsAndValidLinesAreCounted)
 {
     const CBoard b = LoadOk(QByteArray(kHeader)

@@ -134,3 +134,39 @@ TEST(frmMainGameFiles, ADamagedFileIsReportedAndTheGameStays)
 }
 
 } // namespace
+
+namespace {
+
+// A game on a generated map travels with its map and comes back on the map "Saved", whose
+// files the load extracted; "Save &Map As..." is offered for it.
+TEST(frmMainGameFiles, AGameOnRandomComesBackOnSaved)
+{
+    Window f;
+    for (const char* suffix : {".txt", ".bmp"})
+        ASSERT_TRUE(QFile::copy(f.maps.Path() + "Tiny" + suffix, f.maps.Path() + "Random" + suffix));
+    f.mod.Flow.MapName = "Random";
+    const QString path = f.games.filePath("random.svg");
+    f.Run(f.w->mnuGSaveAs, path);
+    ASSERT_EQ(f.mod.Flow.GameFileName, path);
+    QFile::remove(f.maps.Path() + "Random.txt"); // the next generated map replaces it
+    QFile::remove(f.maps.Path() + "Random.bmp");
+
+    f.Run(f.w->mnuGLoad, path);
+    EXPECT_EQ(f.mod.Flow.MapName, "Saved");
+    EXPECT_TRUE(QFile::exists(f.maps.Path() + "Saved.txt"));
+    EXPECT_TRUE(QFile::exists(f.maps.Path() + "Saved.bmp"));
+    EXPECT_TRUE(f.mod.Board.IsLoaded());
+    EXPECT_FALSE(f.w->tsBoard->Picture().isNull());
+    EXPECT_EQ(f.w->tsBoard->LineRecords().size(), 1u);
+    EXPECT_TRUE(f.w->mnuGSaveMap->isEnabled());
+    EXPECT_EQ(f.mod.Flow.LoadCount, 1);
+
+    // Saved again, it goes out as "Random" with the map embedded; a second load counts again.
+    f.w->mnuGSave->trigger(); // the current file: no dialog
+    EXPECT_EQ(savegame::CaptureGame(f.mod).SaveCount, 2);
+    f.Run(f.w->mnuGLoad, path);
+    EXPECT_EQ(f.mod.Flow.MapName, "Saved");
+    EXPECT_EQ(f.mod.Flow.LoadCount, 2);
+}
+
+} // namespace

@@ -5,7 +5,9 @@
 #include "tests/savegame/GameFixture.h"
 #include "tests/savegame/GoldenSample.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace savetest;
@@ -186,4 +188,52 @@ TEST(SaveRoundTrip, SavingReplacesALongerOlderFileCompletely)
     ASSERT_TRUE(savegame::SaveGame(path, *game, kWindow, &error)) << error.toStdString();
     SavedGame expected = savegame::CaptureGame(*game, kWindow);
     EXPECT_EQ(ReadFile(path), savegame::SaveGameBytes(expected));
+}
+
+// Loading the same game on a generated map again leaves the extracted "Saved" files as they are
+// (the board picture read from them stays good); another game's map replaces them.
+TEST(SaveRoundTrip, TheSavedMapIsRewrittenOnlyWhenItDiffers)
+{
+    MapFolder folder;
+    const auto game = MakeGame(folder.Path()); // on "Random"
+    const QString path = folder.File("game.svg");
+    QString error;
+    ASSERT_TRUE(savegame::SaveGame(path, *game, kWindow, &error)) << error.toStdString();
+    const auto loaded = MakeIdleGame(folder.Path());
+    ASSERT_TRUE(savegame::LoadGame(path, *loaded, nullptr, &error)) << error.toStdString();
+    const QString picture = folder.File("Saved.bmp");
+    {
+        QFile file(picture); // an old modification time, so that a rewrite shows
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+    }
+    const QDateTime extracted = QFileInfo(picture).lastModified();
+    ASSERT_TRUE(savegame::LoadGame(path, *loaded, nullptr, &error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(picture).lastModified(), extracted);
+
+    WriteFile(picture, "BM-another-picture");
+    savegame::LoadOutcome outcome;
+    ASSERT_TRUE(savegame::LoadGame(path, *loaded, &outcome, &error)) << error.toStdString();
+    EXPECT_TRUE(outcome.Warnings.isEmpty());
+    EXPECT_EQ(ReadFile(picture), QByteArray("BM-random-picture"));
+}
+
+// A saved game that may not be written is loaded all the same; only its load count is lost.
+TEST(SaveRoundTrip, AReadOnlyFileLoadsWithoutItsCount)
+{
+    MapFolder folder;
+    const QString path = folder.File("game.svg");
+    WriteFile(path, golden::Current().Bytes);
+    QFile::setPermissions(path, QFile::ReadOwner);
+    const auto game = MakeIdleGame(folder.Path());
+    savegame::LoadOutcome outcome;
+    QString error;
+    ASSERT_TRUE(savegame::LoadGame(path, *game, &outcome, &error)) << error.toStdString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    if (QFileInfo(path).isWritable() && outcome.Warnings.isEmpty())
+        GTEST_SKIP() << "running with rights that ignore the file's permissions";
+    ASSERT_EQ(outcome.Warnings.size(), 1);
+    EXPECT_TRUE(outcome.Warnings[0].startsWith("The load count could not be recorded")) << outcome.Warnings[0].toStdString();
+    EXPECT_EQ(ReadFile(path), golden::Current().Bytes);
+    EXPECT_EQ(game->Flow.LoadCount, 3) << "the game itself counts the load";
 }

@@ -97,6 +97,55 @@ TEST(TessellonWidget, OrientationTurnsTheCells)
     EXPECT_FLOAT_EQ(t.CellWidth(), 600.0f);
 }
 
+// A batch of settings drawn once gives the pixels of the same settings drawn one by one; cells
+// shown or hidden inside the batch keep that, and a marked outline drawn after it stays.
+TEST(TessellonWidget, SettingsChangedInOneUpdateDrawTheSameBoard)
+{
+    QImage background(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixel(x, y, qRgb(x * 4, y * 5, 90));
+    QImage city(20, 20, QImage::Format_RGB32);
+    city.fill(Qt::yellow);
+    auto setUp = [&](Tessellon& t) {
+        t.SetPicture(background);
+        t.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&t));
+        t.SetCellPicture(2, 2, city);
+        t.SetCellVisible(3, 3, false);
+    };
+    auto change = [&](Tessellon& t) {
+        t.SetOrientation(tsUpDown);
+        t.SetFirstCell(tsTop);
+        t.SetBorderStyle(tsNone);
+        t.SetBoardWidth(7);
+        t.SetBoardHeight(9);
+        t.SetCellVisible(1, 1, false);
+        t.SetCellVisible(4, 2, false);
+        t.SetCellPicture(3, 4, city);
+        t.SetCellWidth(700);
+    };
+    Tessellon one, batch;
+    setUp(one);
+    setUp(batch);
+    change(one);
+    batch.BeginUpdate();
+    batch.BeginUpdate(); // pairs nest: only the outer end draws
+    change(batch);
+    batch.EndUpdate();
+    EXPECT_TRUE(batch.Canvas().Stale());
+    batch.EndUpdate();
+    EXPECT_FALSE(batch.Canvas().Stale());
+    EXPECT_FALSE(batch.CellVisible(1, 1));
+    EXPECT_TRUE(batch.CellVisible(3, 3)) << "the new board shows every cell";
+    EXPECT_EQ(batch.size(), one.size());
+    EXPECT_EQ(batch.Image(), one.Image());
+
+    one.DrawHex(2, 3, RGB(255, 255, 255));
+    batch.DrawHex(2, 3, RGB(255, 255, 255));
+    EXPECT_EQ(batch.Image(), one.Image());
+}
+
 struct Board : ::testing::Test {
     Tessellon t;
     void SetUp() override

@@ -4,9 +4,11 @@
 #include "game/Vocabulary.h"
 #include "ui/CityStamp.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
@@ -423,4 +425,52 @@ TEST(MainBoard, ResourceLabelsPassTheirClicksToTheirCell)
     QTest::mouseClick(wood, Qt::LeftButton);
     EXPECT_EQ(clicks.back(), (std::array<int, 3>{1, 3, 4}));
     EXPECT_EQ(harvests.size(), 1u);
+}
+
+namespace {
+void WritePicture(const QString& path, QColor color)
+{
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(color);
+    ASSERT_TRUE(picture.save(path, "BMP"));
+}
+} // namespace
+
+TEST(MainBoard, TheMapPictureIsReadAgainOnlyWhenItsFileChanged)
+{
+    BoardFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Map.bmp");
+    WritePicture(path, QColor(10, 20, 30));
+    ASSERT_TRUE(f.board->ShowMapPicture(path));
+    const qint64 first = f.ts->Picture().cacheKey();
+    EXPECT_EQ(f.ts->Picture().pixelColor(5, 5), QColor(10, 20, 30));
+
+    ASSERT_TRUE(f.board->ShowMapPicture(path));
+    EXPECT_EQ(f.ts->Picture().cacheKey(), first) << "the same file, unchanged: the picture is kept";
+
+    // Another picture set meanwhile is not taken for the file's.
+    QImage other(600, 400, QImage::Format_RGB32);
+    other.fill(Qt::white);
+    f.ts->SetPicture(other);
+    ASSERT_TRUE(f.board->ShowMapPicture(path));
+    EXPECT_EQ(f.ts->Picture().pixelColor(5, 5), QColor(10, 20, 30));
+
+    const qint64 kept = f.ts->Picture().cacheKey();
+    QFile::remove(path);
+    WritePicture(path, QColor(200, 100, 50)); // replaced, as a new map generation does
+    {
+        // Within the clock's resolution the stamp could not tell; a map takes longer to make.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    }
+    ASSERT_TRUE(f.board->ShowMapPicture(path));
+    EXPECT_NE(f.ts->Picture().cacheKey(), kept);
+    EXPECT_EQ(f.ts->Picture().pixelColor(5, 5), QColor(200, 100, 50));
+
+    QString error;
+    EXPECT_FALSE(f.board->ShowMapPicture(dir.filePath("None.bmp"), &error));
+    EXPECT_TRUE(error.contains("None.bmp")) << error.toStdString();
+    EXPECT_EQ(f.ts->Picture().pixelColor(5, 5), QColor(200, 100, 50)) << "a failed read keeps the picture";
 }

@@ -78,6 +78,11 @@ public:
     void SetParallelRedraw(bool on) { parallel_ = on; }
     bool ParallelRedraw() const { return parallel_; }
     bool Stale() const { return stale_; }
+    // While held, RedrawBoard also only remembers that it is owed, and drawing one cell from its
+    // state is skipped once a full redraw is owed (that redraw paints it). A host changing many
+    // settings at once holds the canvas and redraws once at the end.
+    void SetHeld(bool held) { held_ = held; }
+    bool Held() const { return held_; }
 
     // Called with the logical-pixel rectangle that changed after every drawing operation.
     std::function<void(const QRect&)> Changed;
@@ -159,6 +164,8 @@ private:
     static constexpr int kMinBandRows = 256;
     static constexpr qsizetype kMinSplitPixels = 1 << 20;
     void ClearRect(const QRectF& twips);
+    // Held with a full redraw owed: single cells need not be drawn.
+    bool RedrawOwed() const;
     // Keeps a stretched picture for its size, most recent first.
     void RememberBackground(const QImage& stretched, QRgb back);
     void PrepareAgain();
@@ -190,6 +197,7 @@ private:
     qreal dpr_ = 1.0;
     QImage image_;
     bool suspended_ = false;
+    bool held_ = false;
     bool parallel_ = true;
     bool stale_ = false;
     std::unique_ptr<PictureCache> cache_;

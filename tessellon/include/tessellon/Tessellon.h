@@ -82,6 +82,13 @@ public:
                   float percent1 = 1, float percent2 = 1, int16_t lwidth = 2);
     // Repaints the widget from its drawing surface.
     void Refresh();
+    // Between BeginUpdate and EndUpdate the settings that redraw the whole board (board size,
+    // orientation, first cell, border style, cell width, picture) and the cells shown or hidden
+    // take effect at once, but the surface is resized and the board redrawn only once, by
+    // EndUpdate. Pairs nest. Sides and outlines drawn directly (DrawEdgeLine, DrawHex) in between
+    // are lost when a full redraw is owed.
+    void BeginUpdate();
+    void EndUpdate();
     // Redraws the whole board from the per-cell state.
     void Cls();
     void DrawHex(int16_t X, int16_t Y, std::optional<int32_t> Color = {});
@@ -259,6 +266,8 @@ private:
 
     HexCanvas canvas_;
     bool resizing_ = false;
+    int updating_ = 0;
+    bool surfaceOwed_ = false;
     QSize ownSize_;
     std::vector<LineShape> lines_;
     std::vector<LineRecord> lineRecords_;
