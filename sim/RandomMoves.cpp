@@ -220,10 +220,14 @@ void Trade(Context& c, int player)
     const auto second = partners[c.Table.Pick(int(partners.size()))];
     CCity* a = mod.CityAt(mod.CellName(first.first, first.second));
     CCity* b = mod.CityAt(mod.CellName(second.first, second.second));
-    // Units of each resource and their costs over the two cities; only a Making Money sale
-    // may change a cost, to the price paid.
+    // Units of each resource and their costs over every city (a road-use payment in units goes
+    // to a third city); only a Making Money sale may change a cost, to the price paid.
     auto units = [&](int r) {
-        QList<int16_t> costs = a->Stock(r).Items() + b->Stock(r).Items();
+        QList<int16_t> costs;
+        for (int p = 1; p <= vocab::MaxPlayers; ++p)
+            for (int k = 1; k <= vocab::CitiesPerPlayer; ++k)
+                if (const CCity* city = mod.Cities(p, k))
+                    costs += city->Stock(r).Items();
         std::sort(costs.begin(), costs.end());
         return costs;
     };
