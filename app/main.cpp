@@ -35,6 +35,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("mutuara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Mutuara"));
     QApplication::setApplicationVersion(QStringLiteral(MUTUARA_VERSION));
+    // Ties the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mutuara.Mutuara"));
     // Qt has taken its own options out of the arguments by now.
     const CommandLine line = CommandLine::Parse(QApplication::arguments().mid(1));
     if (!line.Error.isEmpty()) {

@@ -179,6 +179,8 @@ private:
     {
         int attempts = 0;
         while (mod_.Flow.GameInProgress) {
+            if (options_.MaxSteps > 0 && attempts >= options_.MaxSteps)
+                return;
             if (++attempts > 500)
                 throw SimFailure("the game does not come to an end");
             switch (mod_.Step) {

@@ -17,7 +17,7 @@ const Command kCommands[] = {
     {"map-check", "map-check FILE          validate a map data file", RunMapCheck, false},
     {"routes", "routes LINKS FROM TO    list the routes joining two locations", RunRoutes, false},
     {"save-dump", "save-dump FILE          print a saved game as JSON", RunSaveDump, false},
-    {"simulate", "simulate --type T --players N --seed S [--games K] [--map NAME] [--map-folder DIR] [--save-dir DIR] [--load FILE]  play games with random legal moves", RunSimulate, false},
+    {"simulate", "simulate --type T --players N --seed S [--games K] [--steps N] [--map NAME] [--map-folder DIR] [--save-dir DIR] [--load FILE]  play games with random legal moves", RunSimulate, false},
     {"generate-map", "generate-map --seed N --out DIR [--spec FILE]  write Random.txt and Random.bmp", RunGenerateMap, true},
     {"make-map-art", "make-map-art SPECFILE   paint the terrain pictures and sector masks", RunMakeMapArt, true},
     {"build-map", "build-map LAYOUT --spec SPECFILE --out DIR  build a map from a layout", RunBuildMap, true},
