@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Builds the Debian package from the build tree with cpack and checks what it holds and needs:
 # every installed part present, nothing of the developers' tools or the build machine in it.
 # -DBINARY_DIR=<build tree> -DCPACK=<cpack> -DOUT=<scratch folder>
@@ -20,6 +21,7 @@ endif()
 # "drwxr-xr-x root/root 0 date time ./usr/bin/" -> "/usr/bin/"
 string(REGEX REPLACE "[^\n]* \\./" "/" paths "${listing}")
 string(REGEX REPLACE " -> [^\n]*" "" paths "${paths}")
+string(STRIP "${paths}" paths)
 string(REPLACE "\n" ";" paths "${paths}")
 
 set(required
@@ -58,7 +60,7 @@ endforeach()
 
 # The Qt libraries from the linker's needs, and the plugins Qt loads to open a window at all.
 execute_process(COMMAND dpkg-deb -f ${debs} Package Depends OUTPUT_VARIABLE fields)
-foreach(dep "Package: mutuara" libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-qpa-plugins libc6)
+foreach(dep "Package: mutuara" libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins libc6)
   string(FIND "${fields}" "${dep}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the package does not name ${dep}:\n${fields}")
