@@ -327,6 +327,7 @@ private:
     // False when a city finds no free site.
     bool PlayPlacement()
     {
+        int passes = 0;
         while (mod_.Step == 0) {
             const QList<int> waiting = WaitingPlayers();
             if (waiting.isEmpty())
@@ -335,10 +336,16 @@ private:
             if (mod_.GameType == vocab::MakingMoney) {
                 p = OnTurn();
                 if (!waiting.contains(p)) {
+                    // A full round of turns must reach everyone still to place.
+                    if (++passes > vocab::MaxPlayers)
+                        throw SimFailure(QStringLiteral("the turn never reaches player %1, who has a city to place")
+                                             .arg(waiting.first())
+                                             .toStdString());
                     flow_.TurnIndicatorClick();
                     Count("pass-turn");
                     continue;
                 }
+                passes = 0;
             } else {
                 p = waiting[table_.Pick(int(waiting.size()))];
             }
