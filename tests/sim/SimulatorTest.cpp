@@ -85,6 +85,21 @@ TEST(Simulator, AGameWithABrokenPlayOrderIsRefusedNotPlayedForever)
         << r.Failure.toStdString();
 }
 
+// Found by fuzzing: a loaded game's city at "C07", a location no click reaches (the cell is
+// "C7"), was chosen for an education and not found on its cell.
+TEST(Simulator, CitiesNoClickReachesAreLeftAlone)
+{
+    SimOptions o;
+    o.Seed = 1623;
+    o.MapFolder = kMaps;
+    o.LoadFile = QStringLiteral(MUTUARA_TEST_DATA_DIR "/city-off-its-cell-name.svg");
+    o.MaxSteps = 2;
+    for (int k = 0; k < 20; ++k) {
+        const SimResult r = SimulateGame(o, k);
+        EXPECT_EQ(r.Counts.count("loaded"), 1u) << r.Failure.toStdString();
+    }
+}
+
 TEST(Invariants, CityPlacementRules)
 {
     GameFixture f;
