@@ -33,8 +33,10 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mutuara"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Mutuara"));
     QApplication::setApplicationVersion(QStringLiteral(MUTUARA_VERSION));
+    // Ties the windows to the installed menu entry and its icon. No display name: the platform
+    // would append it to every window's own title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mutuara.Mutuara"));
     // Qt has taken its own options out of the arguments by now.
     const CommandLine line = CommandLine::Parse(QApplication::arguments().mid(1));
     if (!line.Error.isEmpty()) {

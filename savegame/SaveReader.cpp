@@ -125,7 +125,7 @@ private:
     QString context_;
 };
 
-void ReadHeader(ByteReader& r, SavedGame& g)
+void ReadHeader(ByteReader& r, SavedGame& g, qsizetype* playerOrderOffset)
 {
     r.SetContext(QStringLiteral("header: "));
     r.Seek(PosGameNumber);
@@ -173,6 +173,7 @@ void ReadHeader(ByteReader& r, SavedGame& g)
     g.TurnPosition = r.Ranged(0, vocab::MaxPlayers, "TurnPosition");
     g.GovernmentFund = r.Int32("GovernmentFund");
     g.Window.StatusText = r.Text(StatusTextWidth, "the status text");
+    *playerOrderOffset = r.Offset();
     for (int16_t& seat : g.PlayerOrder)
         seat = r.Ranged(0, vocab::MaxPlayers, "PlayerOrder");
     g.BankLocation = r.Location("BankLocation");
@@ -297,6 +298,33 @@ void ReadSections(ByteReader& r, SavedGame& g)
     }
 }
 
+// Making Money is played in turns: a running game names every player once in its play order,
+// unused places last, and the turn is at one of them. Any other order would leave a player
+// without a turn, or give one to an empty seat, for the rest of the game.
+void CheckPlayOrder(ByteReader& r, const SavedGame& g, qsizetype offset)
+{
+    if (g.GameType != vocab::MakingMoney || !g.GameInProgress)
+        return;
+    r.SetContext(QStringLiteral("header: "));
+    int players = 0;
+    for (const auto& player : g.Players)
+        players += player ? 1 : 0;
+    std::array<bool, vocab::MaxPlayers> listed{};
+    for (int i = 0; i < vocab::MaxPlayers; ++i) {
+        const int seat = g.PlayerOrder[size_t(i)];
+        const bool fits = i < players ? seat >= 1 && !listed[size_t(seat - 1)] && g.Players[size_t(seat - 1)]
+                                      : seat == 0;
+        if (!fits)
+            r.Fail(offset, QStringLiteral("the play order does not list each of the %1 players once").arg(players));
+        if (seat > 0)
+            listed[size_t(seat - 1)] = true;
+    }
+    if (g.TurnPosition > players)
+        r.Fail(offset, QStringLiteral("the turn is at place %1 of a play order of %2 players")
+                           .arg(g.TurnPosition)
+                           .arg(players));
+}
+
 void ReadEmbeddedMap(ByteReader& r, SavedGame& g)
 {
     r.SetContext(QStringLiteral("embedded map: "));
@@ -331,9 +359,11 @@ std::optional<SavedGame> ParseSaveGame(const QByteArray& bytes, const QString& s
     try {
         ByteReader r(bytes);
         SavedGame g;
-        ReadHeader(r, g);
+        qsizetype playerOrderOffset = 0;
+        ReadHeader(r, g, &playerOrderOffset);
         r.Seek(HeaderSize + 1);
         ReadSections(r, g);
+        CheckPlayOrder(r, g, playerOrderOffset);
         if (g.MapName == RandomMapName)
             ReadEmbeddedMap(r, g);
         return g;

@@ -51,7 +51,9 @@ QList<std::pair<int, int>> PlacedCities(const MutuMod& mod, int player)
             if (const CCity* city = mod.Cities(p, c); city && MutuMod::IsLocationSet(city->Location())) {
                 int x = 0, y = 0;
                 mod.Naming().CellCoords(city->Location(), &x, &y);
-                cells.append({x, y});
+                // Only a city that a click on its cell finds (a loaded game may hold others).
+                if (mod.CityAt(mod.CellName(x, y)) == city)
+                    cells.append({x, y});
             }
     }
     return cells;

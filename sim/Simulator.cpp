@@ -186,6 +186,8 @@ private:
     {
         int attempts = 0;
         while (mod_.Flow.GameInProgress) {
+            if (options_.MaxSteps > 0 && attempts >= options_.MaxSteps)
+                return;
             if (++attempts > 500)
                 throw SimFailure("the game does not come to an end");
             switch (mod_.Step) {
@@ -332,6 +334,7 @@ private:
     // False when a city finds no free site.
     bool PlayPlacement()
     {
+        int passes = 0;
         while (mod_.Step == 0) {
             const QList<int> waiting = WaitingPlayers();
             if (waiting.isEmpty())
@@ -340,10 +343,16 @@ private:
             if (mod_.GameType == vocab::MakingMoney) {
                 p = OnTurn();
                 if (!waiting.contains(p)) {
+                    // A full round of turns must reach everyone still to place.
+                    if (++passes > vocab::MaxPlayers)
+                        throw SimFailure(QStringLiteral("the turn never reaches player %1, who has a city to place")
+                                             .arg(waiting.first())
+                                             .toStdString());
                     flow_.TurnIndicatorClick();
                     Count("pass-turn");
                     continue;
                 }
+                passes = 0;
             } else {
                 p = waiting[table_.Pick(int(waiting.size()))];
             }

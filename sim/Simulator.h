@@ -20,6 +20,7 @@ struct SimOptions {
     QString MapFolder; // ends with "/"
     QString SaveDir;   // "" no saved games
     QString LoadFile;  // a saved game to continue instead of a new game
+    int MaxSteps = 0;  // 0 plays to the end; else stops after this many steps
 };
 
 struct SimScore {

@@ -13,8 +13,9 @@ namespace {
 
 const char* const kUsage =
     "usage: mutuara-tool simulate --type barter|majority|money|autonomy --players N --seed S\n"
-    "         [--games K] [--map NAME] [--map-folder DIR] [--save-dir DIR]\n"
-    "       mutuara-tool simulate --load FILE --seed S [--games K] [--map-folder DIR] [--save-dir DIR]\n";
+    "         [--games K] [--steps N] [--map NAME] [--map-folder DIR] [--save-dir DIR]\n"
+    "       mutuara-tool simulate --load FILE --seed S [--games K] [--steps N] [--map-folder DIR]\n"
+    "         [--save-dir DIR]\n";
 
 int BadUsage(const QString& why)
 {
@@ -66,6 +67,9 @@ int RunSimulate(const QStringList& args)
         } else if (flag == QLatin1String("--games")) {
             o.Games = value.toInt(&ok);
             ok = ok && o.Games >= 1;
+        } else if (flag == QLatin1String("--steps")) {
+            o.MaxSteps = value.toInt(&ok);
+            ok = ok && o.MaxSteps >= 1;
         } else if (flag == QLatin1String("--map")) {
             // A map is a name inside the map folder, never a path.
             o.MapName = value;

@@ -17,7 +17,7 @@ const Command kCommands[] = {
     {"map-check", "map-check FILE          validate a map data file", RunMapCheck, false},
     {"routes", "routes LINKS FROM TO    list the routes joining two locations", RunRoutes, false},
     {"save-dump", "save-dump FILE          print a saved game as JSON", RunSaveDump, false},
-    {"simulate", "simulate --type T --players N --seed S [--games K] [--map NAME] [--map-folder DIR] [--save-dir DIR] [--load FILE]  play games with random legal moves", RunSimulate, false},
+    {"simulate", "simulate --type T --players N --seed S [--games K] [--steps N] [--map NAME] [--map-folder DIR] [--save-dir DIR] [--load FILE]  play games with random legal moves", RunSimulate, false},
     {"score-sheet", "score-sheet FILE --pdf OUT.pdf  write the score sheet of a saved game as PDF", RunScoreSheet, true},
     {"generate-map", "generate-map --seed N --out DIR [--spec FILE]  write Random.txt and Random.bmp", RunGenerateMap, true},
     {"make-map-art", "make-map-art SPECFILE   paint the terrain pictures and sector masks", RunMakeMapArt, true},

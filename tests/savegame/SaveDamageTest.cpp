@@ -87,6 +87,13 @@ TEST_F(SaveDamage, BadFieldsNameTheProblemAndItsOffset)
         {18, golden::I16(-2), "ActingPlayer is -2, not -1..6"},
         {31, golden::I16(3), "the format flags word is 3, not 0..1"},
         {210, golden::I16(9), "PlayerOrder is 9, not 0..6"},
+        // Making Money's play order {2, 1, 4} of the seats 1, 2 and 4, the turn at place 3.
+        {210, golden::I16(1), "the play order does not list each of the 3 players once"},
+        {210, golden::I16(3), "the play order does not list each of the 3 players once"},
+        {214, golden::I16(0), "the play order does not list each of the 3 players once"},
+        {212, golden::I16(0) + golden::I16(1), "the play order does not list each of the 3 players once"},
+        {216, golden::I16(6), "the play order does not list each of the 3 players once"},
+        {104, golden::I16(4), "the turn is at place 4 of a play order of 3 players"},
         {8, golden::Text("12345", 5), "AnchorLocation \"12345\" is not a cell name"},
         {222, golden::Text("B1x", 5), "BankLocation \"B1x  \" is not a cell name"},
         {sample.FirstColor, golden::I16(6), "player 1: Color is 6, not 0..5"},

@@ -71,6 +71,35 @@ TEST(Simulator, GamesSavedAtEveryStepContinueToTheEnd)
     }
 }
 
+// Found by fuzzing: a Making Money game whose play order lists seat 6 (empty) and not seat 2 left
+// player 2 waiting for a turn forever. It is refused as it is loaded.
+TEST(Simulator, AGameWithABrokenPlayOrderIsRefusedNotPlayedForever)
+{
+    SimOptions o;
+    o.Seed = 2743;
+    o.MapFolder = kMaps;
+    o.LoadFile = QStringLiteral(MUTUARA_TEST_DATA_DIR "/turn-never-reaches-player-2.svg");
+    o.MaxSteps = 2;
+    const SimResult r = SimulateGame(o, 0);
+    EXPECT_TRUE(r.Failure.contains("the play order does not list each of the 2 players once"))
+        << r.Failure.toStdString();
+}
+
+// Found by fuzzing: a loaded game's city at "C07", a location no click reaches (the cell is
+// "C7"), was chosen for an education and not found on its cell.
+TEST(Simulator, CitiesNoClickReachesAreLeftAlone)
+{
+    SimOptions o;
+    o.Seed = 1623;
+    o.MapFolder = kMaps;
+    o.LoadFile = QStringLiteral(MUTUARA_TEST_DATA_DIR "/city-off-its-cell-name.svg");
+    o.MaxSteps = 2;
+    for (int k = 0; k < 20; ++k) {
+        const SimResult r = SimulateGame(o, k);
+        EXPECT_EQ(r.Counts.count("loaded"), 1u) << r.Failure.toStdString();
+    }
+}
+
 TEST(Invariants, CityPlacementRules)
 {
     GameFixture f;

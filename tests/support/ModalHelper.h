@@ -15,10 +15,26 @@
 #include <memory>
 #include <vector>
 
+// The WhenModal timers still polling. Their actions hold the test's locals, so the end of each
+// test stops them (see WidgetTestMain.cpp): a window of a later test never meets a stale action.
+inline std::vector<QPointer<QTimer>>& PendingModalActions()
+{
+    static std::vector<QPointer<QTimer>> timers;
+    return timers;
+}
+
+inline void CancelPendingModalActions()
+{
+    for (const QPointer<QTimer>& timer : PendingModalActions())
+        delete timer.data();
+    PendingModalActions().clear();
+}
+
 // Runs act(window) as soon as a modal window is active (polled every 5 ms, for up to 5 s).
 inline void WhenModal(std::function<void(QWidget*)> act)
 {
     auto* timer = new QTimer;
+    PendingModalActions().emplace_back(timer);
     auto tries = std::make_shared<int>(0);
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, tries, act] {

@@ -1,5 +1,14 @@
+#include "tests/support/ModalHelper.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+// A modal action that no window claimed ends with its test.
+class ModalActionsEndWithTheTest : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { CancelPendingModalActions(); }
+};
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -7,5 +16,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ModalActionsEndWithTheTest);
     return RUN_ALL_TESTS();
 }

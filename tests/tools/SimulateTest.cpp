@@ -50,6 +50,22 @@ TEST(Simulate, SameArgumentsSameOutput)
                              .Out);
 }
 
+TEST(Simulate, StepsStopEveryGameEarly)
+{
+    const ToolRun run = RunTool({"simulate", "--type", "majority", "--players", "3", "--seed", "4",
+                                 "--games", "5", "--steps", "2", "--map-folder", kMaps});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    for (const QString& line : lines) {
+        const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+        const QJsonObject counts = o["counts"].toObject();
+        EXPECT_FALSE(o["finished"].toBool());
+        EXPECT_EQ(o["generation"].toInt(), 1);
+        EXPECT_EQ(counts["end-step"].toInt() + counts["step-not-ended"].toInt(), 2) << line.toStdString();
+    }
+}
+
 TEST(Simulate, BadArgumentsExitWithTwo)
 {
     const QStringList base{"simulate", "--map-folder", kMaps};
@@ -61,6 +77,7 @@ TEST(Simulate, BadArgumentsExitWithTwo)
         {"--type", "barter", "--players", "2", "--seed", "x"},
         {"--type", "barter", "--players", "2"},
         {"--type", "barter", "--players", "2", "--seed", "1", "--games", "0"},
+        {"--type", "barter", "--players", "2", "--seed", "1", "--steps", "0"},
         {"--type", "barter", "--players", "2", "--seed", "1", "--map", "../USmap"},
         {"--type", "barter", "--players", "2", "--seed", "1", "--map", "Nowhere"},
         {"--type", "barter", "--players", "2", "--seed", "1", "--bogus", "1"},
