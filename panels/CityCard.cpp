@@ -189,6 +189,11 @@ bool CityCard::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (watched == lblCityName) {
+        // Only mouse events may be taken as such; the title also sees polish, paint and others.
+        const bool mouse = type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                           type == QEvent::MouseButtonRelease;
+        if (!mouse)
+            return false;
         auto* me = static_cast<QMouseEvent*>(event);
         if (type == QEvent::MouseButtonPress && me->button() == Qt::LeftButton) {
             titlePressed_ = true;
