@@ -1,11 +1,11 @@
 // Saving and loading a simulated late Making Money game on USmap: the file alone (headless), and
 // the commands of the main window, where loading also redraws the board, its lines and cities.
+#include "bench/LateGame.h"
 #include "flow/GameFiles.h"
 #include "flow/MainFlow.h"
 #include "flow/frmMain.h"
 #include "game/MutuMod.h"
 #include "savegame/SaveGameFile.h"
-#include "sim/Simulator.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString kMaps = QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps/");
+using bench::kMaps;
 
 struct LateGame {
     QTemporaryDir saves;
@@ -25,18 +25,7 @@ struct LateGame {
 
     LateGame()
     {
-        SimOptions o;
-        o.GameType = 2;
-        o.Players = 6;
-        o.Seed = 21;
-        o.MapName = QStringLiteral("USmap");
-        o.MapFolder = kMaps;
-        o.SaveDir = saves.path();
-        const SimResult r = SimulateGame(o, 0);
-        if (!r.Failure.isEmpty())
-            std::fprintf(stderr, "simulated game failed: %s\n", qPrintable(r.Failure));
-        // The third generation after production: the fullest board of the game.
-        path = saves.filePath(QStringLiteral("game0-g3-s2.svg"));
+        path = bench::SimulateLateGame(saves.path());
     }
 };
 

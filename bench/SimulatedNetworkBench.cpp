@@ -2,11 +2,11 @@
 // and the connectivity question between its most richly joined cities, and the clicks that
 // choose a line's builder and start (the start is where the allowed finishes are worked out).
 #include "actions/Dispatcher.h"
+#include "bench/LateGame.h"
 #include "flow/MainFlow.h"
 #include "flow/ScriptedTable.h"
 #include "game/MutuMod.h"
 #include "savegame/SaveGameFile.h"
-#include "sim/Simulator.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kMaps = QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps/");
+using bench::kMaps;
 
 struct SimulatedGame {
     MutuMod Mod;
@@ -27,19 +27,10 @@ struct SimulatedGame {
     {
         // A six-player Making Money game played to its end; the network as the last production left it.
         QTemporaryDir saves;
-        SimOptions o;
-        o.GameType = 2;
-        o.Players = 6;
-        o.Seed = 21;
-        o.MapName = QStringLiteral("USmap");
-        o.MapFolder = kMaps;
-        o.SaveDir = saves.path();
-        const SimResult r = SimulateGame(o, 0);
-        if (!r.Failure.isEmpty())
-            std::fprintf(stderr, "simulated game failed: %s\n", qPrintable(r.Failure));
+        const QString late = bench::SimulateLateGame(saves.path());
         Mod.Flow.MapFolder = kMaps;
         QString error;
-        if (!savegame::LoadGame(saves.filePath("game0-g3-s2.svg"), Mod, nullptr, &error))
+        if (!savegame::LoadGame(late, Mod, nullptr, &error))
             std::fprintf(stderr, "cannot load the simulated game: %s\n", qPrintable(error));
         // Random players starve many cities, so every place a city ever stood and every line's
         // end count as endpoints.
