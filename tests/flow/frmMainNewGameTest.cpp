@@ -13,8 +13,10 @@
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TinyMapFolder.h"
 #include "ui/QtTable.h"
+#include "ui/frmMsgBox.h"
 #include "ui/frmMoney.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tessellon/Tessellon.h>
@@ -272,13 +275,15 @@ TEST(frmMainNewGame, CancellingNewGameKeepsTheRunningGame)
         const char* cancelIn;
         QStringList seen;
     };
+    // The placed city is an unsaved change: New Game asks first, and is told to go on.
     const Case cases[] = {
-        {"frmNewGame", {"frmNewGame"}},
-        {"frmChoosePlayers", {"frmNewGame", "frmChoosePlayers"}},
+        {"frmNewGame", {"frmMsgBox", "frmNewGame"}},
+        {"frmChoosePlayers", {"frmMsgBox", "frmNewGame", "frmChoosePlayers"}},
     };
     for (const Case& c : cases) {
         ModalAnswers a;
         f.AnswerNewGame(a, vocab::Autonomy, {"Cy", "Di", "Ed"}, {2, 3, 4});
+        a.On("frmMsgBox", [&](QWidget*) { f.Table().MsgBox()->cmdButton[msg::No]->click(); });
         a.On(c.cancelIn, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         f.w->mnuGNew->trigger();
         EXPECT_EQ(a.seen, c.seen);
@@ -318,7 +323,20 @@ TEST(frmMainNewGame, DraggingStripIconsPlacesTheCities)
     EXPECT_NE(f.mod.Cities(2, 1)->Location(), f.mod.CellName(3, 4));
     EXPECT_EQ(f.mod.CityAt(f.mod.CellName(3, 4)), f.mod.Cities(1, 1));
     EXPECT_FALSE(f.mod.Click.DragTag.isEmpty());
+    // The refusal is told in the status bar for a while, no window; the status text stays.
+    EXPECT_EQ(f.w->statusBar()->currentMessage(), "Another city already stands on this cell.");
+    EXPECT_FALSE(f.w->lblStatus->isVisible()) << "the passing message covers the status text";
+    EXPECT_EQ(f.w->lblStatus->text(), vocab::StatusText(3));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    CBoard::Cell water;
+    water.Visible = true;
+    water.Terrain = 1 << vocab::Ocean;
+    f.mod.Board.SetCell(5, 5, water);
+    f.ClickCell(5, 5);
+    EXPECT_EQ(f.w->statusBar()->currentMessage(), "A city cannot stand on water.");
+    SaveShot(f.w.get(), "placement-on-water");
     f.ClickCell(6, 7);
+    EXPECT_EQ(f.w->statusBar()->currentMessage(), "") << "a drop that succeeds clears the word";
     EXPECT_EQ(f.mod.Cities(2, 1)->Location(), f.mod.CellName(6, 7));
     EXPECT_FALSE(f.w->pnlDragCity->findChild<QLabel*>("picCity1")->isVisible());
     EXPECT_TRUE(f.w->tbButton["End Phase"]->isEnabled());
