@@ -18,7 +18,7 @@ void CellClick(MainFlow& flow, int x, int y)
     }
     const int acting = mod.Flow.ActingPlayer;
     if (acting > 0 && mod.CityOwnerAt(mod.CellName(x, y)) != acting) {
-        if (const CPlayer* p = mod.Players(acting))
+        if (const CPlayer* p = acting <= vocab::MaxPlayers ? mod.Players(acting) : nullptr)
             mod.View().ExplainIgnoredClick(QStringLiteral("Only %1's own cities can be chosen now.").arg(p->Name()));
         return;
     }

@@ -170,7 +170,8 @@ bool PickClick(MainFlow& flow, int x, int y)
 {
     MutuMod& mod = flow.Mod();
     if (!CanPick(mod, x, y)) {
-        const CPlayer* acting = mod.Players(mod.Flow.ActingPlayer);
+        const int picker = mod.Flow.ActingPlayer;
+        const CPlayer* acting = picker >= 1 && picker <= vocab::MaxPlayers ? mod.Players(picker) : nullptr;
         if (HoldsCity(mod, x, y) && mod.CityOwnerAt(mod.CellName(x, y)) == mod.Flow.ActingPlayer)
             mod.View().ExplainIgnoredClick(NotJoinedText(mod, mod.Click.AnchorLocation));
         else if (acting && OnBoard(mod, x, y))

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <functional>
 #include <map>
@@ -148,6 +149,12 @@ private:
     void ApplyZoom(int level);
     void RemarkCell();
     bool LabelEvent(QLabel* label, QEvent* event);
+    // The wheel scrolls (Shift: sideways); Ctrl+wheel zooms about the pointer.
+    bool WheelEvent(QEvent* event);
+    // A middle-button drag anywhere on the board pans it; the clicks go on as before.
+    void PanEvent(QObject* watched, QEvent* event);
+    void ScrollByPixels(Qt::Orientation o, double pixels);
+    void ZoomAbout(int level, QPointF globalPos);
     bool HexPanelEvent(QWidget* panel, QEvent* event);
     template <typename F>
     void ForEachPlacedCity(F f) const;
@@ -163,4 +170,6 @@ private:
     QSize hexSkillPicture_;
     FileStamp pictureFile_; // where the picture on the control was read from
     qint64 pictureKey_ = 0; // that picture, as long as nobody else replaced it
+    bool panning_ = false;
+    QPointF panFrom_; // global position of the last pan step
 };
