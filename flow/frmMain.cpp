@@ -213,6 +213,7 @@ void frmMain::ShowAtStart()
 {
     windowplace::RestoreMainWindow(this, kGeometryKey);
     show();
+    windowplace::KeepOnScreen(this);
     if (!startedWithoutMaps_)
         return;
     // The window was shown once for the map choice: lay the toolbar out afresh.

@@ -85,6 +85,21 @@ void RestoreMainWindow(QWidget* window, const QString& key)
     window->move(CentredWithin(frame.size(), over, area).topLeft());
 }
 
+void KeepOnScreen(QWidget* window)
+{
+    const QRect area = FreeArea(window);
+    if (area.isEmpty() || window->isMaximized() || window->isFullScreen())
+        return;
+    const QSize extra = window->frameGeometry().size() - window->geometry().size();
+    const QSize fits = area.size() - extra;
+    if (window->width() > fits.width() || window->height() > fits.height())
+        window->resize(window->size().boundedTo(fits));
+    const QRect frame = window->frameGeometry();
+    const QRect placed = CentredWithin(frame.size(), frame, area);
+    if (placed.topLeft() != frame.topLeft())
+        window->move(placed.topLeft());
+}
+
 void RememberMainWindow(const QWidget* window, const QString& key)
 {
     QSettings().setValue(key, window->saveGeometry());

@@ -25,6 +25,8 @@ void CentreOnMainWindow(QWidget* window);
 // Gives the main window the size and place remembered in the settings under key, or, the first
 // time, most of its screen; either way no larger than the screen's free area.
 void RestoreMainWindow(QWidget* window, const QString& key);
+// Once the window is shown and its frame known: shrinks and moves it to lie wholly on its screen.
+void KeepOnScreen(QWidget* window);
 // Remembers size, place and maximised state under key.
 void RememberMainWindow(const QWidget* window, const QString& key);
 

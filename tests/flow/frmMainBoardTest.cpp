@@ -173,7 +173,7 @@ TEST(frmMainBoard, ZoomButtonsStepAndEnable)
     f.Toolbar("Fit To Window");
     f.Toolbar("Fit To Window");
     EXPECT_FALSE(f.w->tbButton["Fit To Window"]->isChecked());
-    EXPECT_TRUE(f.w->mnuZZoom[8]->isChecked());
+    EXPECT_TRUE(f.w->mnuZZoom[below]->isChecked()) << "back to the last fixed level";
 }
 
 // The habits of map programs: the wheel scrolls (Shift+wheel sideways), Ctrl+wheel zooms about
@@ -195,6 +195,8 @@ TEST(frmMainBoard, WheelScrollsZoomsAboutThePointerAndTheMiddleButtonPans)
     };
     const QPoint middle(ts->mapFrom(board->pnlBoard, board->pnlBoard->rect().center()));
 
+    board->hsbScroll->setValue(0);
+    board->vsbScroll->setValue(0);
     wheel(middle, -120, Qt::NoModifier); // towards the player: down
     EXPECT_GT(board->vsbScroll->value(), 0);
     EXPECT_EQ(board->hsbScroll->value(), 0);
@@ -204,19 +206,18 @@ TEST(frmMainBoard, WheelScrollsZoomsAboutThePointerAndTheMiddleButtonPans)
     wheel(middle, 120, Qt::NoModifier);
     EXPECT_LT(board->vsbScroll->value(), v);
 
-    // Ctrl+wheel out: 100 %, the cell under the pointer stays under it.
-    const QPoint pointer = ts->mapFrom(board->pnlBoard, QPoint(80, 60));
-    const QPoint global = ts->mapToGlobal(pointer);
-    const QPointF share(double(pointer.x()) / ts->width(), double(pointer.y()) / ts->height());
-    wheel(pointer, -120, Qt::ControlModifier);
+    // Ctrl+wheel: out to 100 %, then in to 200 % again about a point off the middle, which
+    // stays under the pointer.
+    wheel(middle, -120, Qt::ControlModifier);
     EXPECT_TRUE(f.w->mnuZZoom[4]->isChecked());
-    const QPoint after = ts->mapFromGlobal(global);
-    if (board->hsbScroll->isEnabled())
-        EXPECT_NEAR(double(after.x()) / ts->width(), share.x(), 0.02);
-    if (board->vsbScroll->isEnabled())
-        EXPECT_NEAR(double(after.y()) / ts->height(), share.y(), 0.02);
+    const QPoint global = board->pnlBoard->mapToGlobal(QPoint(120, 90));
+    const QPoint pointer = ts->mapFromGlobal(global);
+    const QPointF share(double(pointer.x()) / ts->width(), double(pointer.y()) / ts->height());
     wheel(pointer, 120, Qt::ControlModifier);
     EXPECT_TRUE(f.w->mnuZZoom[8]->isChecked());
+    const QPoint after = ts->mapFromGlobal(global);
+    EXPECT_NEAR(double(after.x()) / ts->width(), share.x(), 0.01);
+    EXPECT_NEAR(double(after.y()) / ts->height(), share.y(), 0.01);
 
     // A middle-button drag moves the board with the hand.
     board->hsbScroll->setValue(h);

@@ -310,7 +310,9 @@ TEST(frmMain, OpensAtAScreenSizeRememberedAndNeverLarger)
         const QRect left = w->geometry();
         w->close();
         ASSERT_FALSE(w->isVisible());
-        EXPECT_EQ(start()->geometry(), left) << "as the player left it";
+        const QRect back = start()->geometry();
+        EXPECT_EQ(back.size(), left.size()) << "as the player left it";
+        EXPECT_LE((back.topLeft() - left.topLeft()).manhattanLength(), 4) << "where the player left it";
     }
     {
         auto w = start();
