@@ -237,7 +237,9 @@ void MainBoard::RemarkCell()
 void MainBoard::ApplyZoom(int level)
 {
     const boardzoom::Entries e = zoom_.Apply(level);
-    if (callbacks_.ZoomChanged)
+    // A fit tells its entries once it has measured itself (Zoom In and Out depend on its size).
+    const bool measuresFit = e.Level == boardzoom::Fit && mod_.Board.IsLoaded();
+    if (callbacks_.ZoomChanged && !measuresFit)
         callbacks_.ZoomChanged(e);
     if (!mod_.Board.IsLoaded())
         return;
@@ -254,11 +256,8 @@ void MainBoard::ApplyZoom(int level)
             tessellon::HexGeometry g = tsBoard->Geometry();
             g.SetCellWidth(g.FitCellWidth(visibleWidth));
             width = boardzoom::FitWidth(visibleWidth, g.ExtentHeight(), visibleHeight);
-            if (const double quarter = WidthAt(1); quarter > 0) {
+            if (const double quarter = WidthAt(1); quarter > 0)
                 zoom_.SetFitLevel(width / quarter);
-                if (callbacks_.ZoomChanged)
-                    callbacks_.ZoomChanged(zoom_.Current());
-            }
         } else {
             width = WidthAt(e.Level);
         }
@@ -266,6 +265,8 @@ void MainBoard::ApplyZoom(int level)
     } catch (const std::exception&) {
         // A size the control refuses keeps the current one.
     }
+    if (measuresFit && callbacks_.ZoomChanged)
+        callbacks_.ZoomChanged(zoom_.Current());
     // The next zoom in or out is made ready while the player looks at this one.
     std::vector<float> next;
     for (const int level : {zoom_.LevelIn(), zoom_.LevelOut()})

@@ -242,7 +242,7 @@ TEST(frmTerrain, ShowsKindsDepositsAndSources)
     // Power and Coal. Cell 2,1: Prairie and Mountains, one unit of mineral 0.
     ASSERT_TRUE(m.mod.Board.LoadText("3,3\r\n0,0,0,13,200\r\n"
                                      "1,1,-1,-1,\"001100\",\"00010010000000000011\",\"01000001\",1,1,1,1,1,1\r\n"
-                                     "2,1,-1,-1,\"000011\",\"00000000000000000001\",\"00000000\",1,1,1,1,1,1\r\n",
+                                     "2,1,-1,-1,\"110000\",\"00000000000000000001\",\"00000000\",1,1,1,1,1,1\r\n",
                                      "Test.txt"));
     frmTerrain w;
     w.LoadTerrainInfo(m.mod, 1, 1);
