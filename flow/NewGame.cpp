@@ -33,8 +33,10 @@ void PutAwayOldGame(MainFlow& flow)
         mod.DepletionLog.clear();
         mod.EventLog = QStringList{QString()};
     }
-    if (f.GameInProgress || f.GameFinished)
+    if (f.GameInProgress || f.GameFinished) {
         mod.ClearGame(); // the seats, their cities and the old game's lines
+        mod.View().CloseAllFloats(); // the redraw before showed the old cities' panels again
+    }
 }
 
 void FoundFirstCities(MutuMod& mod, const QList<int>& skills)

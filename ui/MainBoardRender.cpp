@@ -178,13 +178,23 @@ void MainBoard::RemoveCityPicture(int x, int y)
     }
 }
 
+bool MainBoard::ShowsModelBoard() const
+{
+    const CBoard& b = mod_.Board;
+    return b.IsLoaded() && tsBoard->Orientation() == b.Orientation() && tsBoard->BoardWidth() == b.BoardWidth() &&
+           tsBoard->BoardHeight() == b.BoardHeight();
+}
+
 void MainBoard::ClearPictures()
 {
-    ForEachPlacedCity([this](int, int, const CCity& city) {
-        int x = 0, y = 0;
-        mod_.Naming().CellCoords(city.Location(), &x, &y);
-        RemoveCityPicture(x, y);
-    });
+    // Cities of a model whose board the control does not show yet have no pictures on it; the
+    // new board's settings clear every cell anyway.
+    if (ShowsModelBoard())
+        ForEachPlacedCity([this](int, int, const CCity& city) {
+            int x = 0, y = 0;
+            mod_.Naming().CellCoords(city.Location(), &x, &y);
+            RemoveCityPicture(x, y);
+        });
     tsBoard->ClearLines();
     ShowCellLabels(false, false);
 }
@@ -323,8 +333,11 @@ void MainBoard::ShowCellLabels(bool showSites, bool showCities)
     const CBoard& b = mod_.Board;
     if (!b.IsLoaded())
         return;
-    if (b.Orientation() == tessellon::tsUpDown) {
-        if (!showSites && !showCities) {
+    // While the model holds a board the control does not show yet (a game or map being
+    // replaced), the cells of the one cannot be walked with the rows of the other: the labels of
+    // the old board go, the new board's come with its settings.
+    if (b.Orientation() == tessellon::tsUpDown || !ShowsModelBoard()) {
+        if ((!showSites && !showCities) || !ShowsModelBoard()) {
             for (auto& [k, label] : cellRes_)
                 delete label;
             cellRes_.clear();
@@ -372,7 +385,7 @@ void MainBoard::ShowCellLabels(bool showSites, bool showCities)
 
 void MainBoard::FillCellLabels()
 {
-    if (!mod_.Board.IsLoaded() || mod_.Board.Orientation() == tessellon::tsUpDown)
+    if (!ShowsModelBoard() || mod_.Board.Orientation() == tessellon::tsUpDown)
         return;
     const int h = mod_.Board.BoardHeight();
     auto fill = [&](int k, QLabel* label) {
