@@ -3,6 +3,7 @@
 #include "board/MapCommands.h"
 #include "board/SaveMapAs.h"
 #include "flow/GameFiles.h"
+#include "flow/GameSnapshot.h"
 #include "flow/MainFlow.h"
 #include "finance/FinanceAction.h"
 #include "flow/EndPhase.h"
@@ -146,6 +147,7 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
         panels_->WatchStripIcon(picCity[size_t(k)], k);
     resize(1024, 720);
     StartUp(splash);
+    GameApplication::SetGuard(this);
 }
 
 void frmMain::StartUp(frmSplash* splash)
@@ -213,6 +215,8 @@ void frmMain::ShowAtStart()
 
 frmMain::~frmMain()
 {
+    if (GameApplication::CurrentGuard() == this)
+        GameApplication::SetGuard(nullptr);
     if (mod_.Ask() == table_.get())
         mod_.SetAsk(nullptr);
     if (&mod_.View() == this)

@@ -6,6 +6,7 @@
 
 #include "flow/CommandLine.h"
 #include "game/Presentation.h"
+#include "ui/GameApplication.h"
 #include "ui/WindowSizeLimits.h"
 
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+struct GameSnapshot;
 class MainFlow;
 class MapCommands;
 class MutuMod;
@@ -39,7 +41,7 @@ namespace tessellon {
 class Tessellon;
 }
 
-class frmMain : public QMainWindow, public Presentation {
+class frmMain : public QMainWindow, public Presentation, private GameApplication::Guard {
     Q_OBJECT
 public:
     // Builds the window and starts up: the start map on the board, the secondary windows made,
@@ -165,6 +167,8 @@ public:
     BoardPanels* Panels() const { return panels_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
+    // Where a game that could not be put back after an error is saved, if the player agrees.
+    QString RecoveryFile() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -198,6 +202,12 @@ private:
     void ShowTutorialFromHelp(int card);
     int ToolbarLineX() const;
 
+    // ---- A command that fails is undone: the game as it was before each command is kept.
+    void CommandStarts() override;
+    void OtherEventStarts() override;
+    void ErrorCaught(const QString& message) override;
+    void CommandFailed() override;
+
     MutuMod& mod_;
     MainFlow& flow_;
     CommandLine commandLine_;
@@ -228,4 +238,5 @@ private:
     QString startError_;
     QStringList recentGames_;
     QAction* mnuGRecentSep = nullptr;
+    std::unique_ptr<GameSnapshot> snapshot_;
 };

@@ -18,6 +18,7 @@
 #include "sim/Simulator.h"
 #include "tests/support/ModalHelper.h"
 #include "ui/MainBoard.h"
+#include "ui/GameApplication.h"
 #include "ui/QtTable.h"
 #include "ui/frmMsgBox.h"
 
@@ -199,6 +200,7 @@ struct SwitchWindow {
 // Everything on and over the board belongs to the game and the board now in the model.
 void ExpectBoardFollowsTheGame(const SwitchWindow& f)
 {
+    EXPECT_EQ(GameApplication::TopLevelErrors(), 0) << "an error reached the event dispatch";
     const MutuMod& mod = f.mod;
     const tessellon::Tessellon* ts = f.w->tsBoard;
     const CBoard& b = mod.Board;
