@@ -55,9 +55,12 @@ QString AskSaveFile(MutuMod& mod, const QString& current)
 }
 
 // The Banker or the President is asked again for the pick the save interrupted.
-bool ResumePick(MainFlow& flow, QString& location, int picker, const QString& anchor, const QString& what)
+bool ResumePick(MainFlow& flow, QString& location, int picker, const QString& anchor, int status,
+                const QString& what)
 {
     MutuMod& mod = flow.Mod();
+    // The step and the action mode set before have put up their own status texts.
+    flow.SetStatus(status);
     mod.Flow.ActingPlayer = int16_t(picker);
     mod.Click.AnchorLocation = anchor;
     flow.ShowTurn(picker, true);
@@ -130,14 +133,14 @@ void Continue(MainFlow& flow, const SavedGame& saved, bool undo)
         view.OpenMoneyWindow();
 
     if (mod.BankLocation == kPicking && mod.Step == 3) {
-        if (!ResumePick(flow, mod.BankLocation, mod.Flow.Banker, QString(), QStringLiteral("Bank")))
+        if (!ResumePick(flow, mod.BankLocation, mod.Flow.Banker, QString(), 13, QStringLiteral("Bank")))
             return;
         flow.mnuAMode(-1);
         flow.SetStep(1);
         flow.UpdateEverything(); // as after the pick in play: the scores of the new step
     }
     if (mod.CapitolLocation == kPicking && mod.Step == 3) {
-        if (!ResumePick(flow, mod.CapitolLocation, mod.Flow.President, mod.BankLocation,
+        if (!ResumePick(flow, mod.CapitolLocation, mod.Flow.President, mod.BankLocation, 14,
                         QStringLiteral("Capitol")))
             return;
         flow.mnuAMode(-1);
