@@ -147,7 +147,6 @@ bool EndGeneration(MainFlow& flow)
     if (mod.GameType == vocab::MakingMoney)
         CollectInterest(flow);
     flow.mnuAMode(-1); // the upkeep may starve a city the action had picked
-    view.ShowConsuming();
     const TaxBases bases = GenerationUpkeep(mod);
     if (mod.GameType == vocab::Autonomy) {
         SettleWorkTime(mod);

@@ -137,6 +137,22 @@ TEST(EndPhase, NextGenerationStartsWithPlacement)
     EXPECT_TRUE(f.flow.Commands().CityIconVisible[0]);
 }
 
+TEST(EndPhase, TheGenerationEndShowsConsumingOnce)
+{
+    for (int type : {vocab::Barter, vocab::MakingMoney}) {
+        Ending f(type, 2);
+        f.mod.Step = 2;
+        f.mod.Flow.Banker = 1;
+        f.mod.Flow.PlayerOrder = {0, 1, 2, 0, 0, 0, 0};
+        for (double roll : {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}) // the next generation's play order
+            f.dice->Append(roll);
+        f.table.AnswerMessage(msg::Yes);
+        EndPhase(f.flow);
+        EXPECT_EQ(f.mod.Generation, 2) << type;
+        EXPECT_EQ(f.view.Matching("ShowConsuming").size(), 1) << type;
+    }
+}
+
 TEST(ClearCityMarks, DropsTheAuctionMark)
 {
     Ending f(vocab::MakingMoney, 2);
