@@ -179,6 +179,11 @@ bool EndGeneration(MainFlow& flow)
 void EndPhase(MainFlow& flow)
 {
     MutuMod& mod = flow.Mod();
+    // A city on the pointer is neither placed nor on the strip: placement cannot end without it.
+    if (mod.Step == 0 && !mod.Click.DragTag.isEmpty()) {
+        flow.SetStatus(3);
+        return;
+    }
     if (!Agreed(flow))
         return;
     switch (mod.Step) {

@@ -1,5 +1,6 @@
 #include "actions/Dispatcher.h"
 #include "actions/Permission.h"
+#include "actions/Placement.h"
 #include "flow/EndPhase.h"
 #include "flow/NewGame.h"
 #include "tests/flow/NewGameFixture.h"
@@ -41,6 +42,24 @@ TEST(EndPhase, BarterNoKeepsTheStep)
     EXPECT_EQ(f.mod.Step, 1);
     EXPECT_EQ(f.mod.Players(1)->CityLocation(1, 1), f.mod.CellName(1, 1));
     EXPECT_EQ(f.flow.Commands().StatusText, vocab::StatusText(4));
+}
+
+TEST(EndPhase, NothingWhileAPlacedCityHangsOnThePointer)
+{
+    Ending f(vocab::Barter, 2);
+    ASSERT_TRUE(placement::CellClick(f.flow, 1, 1)); // Alex's city picked up again
+    ASSERT_FALSE(f.mod.Click.DragTag.isEmpty());
+    EndPhase(f.flow);
+    EXPECT_TRUE(f.table.messages.isEmpty()) << "not even asked";
+    EXPECT_EQ(f.mod.Step, 0);
+    EXPECT_FALSE(f.mod.Click.DragTag.isEmpty()) << "the city stays on the pointer";
+    EXPECT_EQ(f.flow.Commands().StatusText, vocab::StatusText(3));
+
+    ASSERT_TRUE(placement::CellClick(f.flow, 3, 3));
+    f.table.AnswerMessage(msg::Yes);
+    EndPhase(f.flow);
+    EXPECT_EQ(f.mod.Step, 1);
+    EXPECT_EQ(f.mod.Players(1)->CityLocation(1, 1), f.mod.CellName(3, 3));
 }
 
 TEST(EndPhase, VotingTypesPutTheStepEndToAVote)
