@@ -1,5 +1,6 @@
 #include "flow/GameFiles.h"
 
+#include "actions/Placement.h"
 #include "actions/Transportation.h"
 #include "flow/InitGame.h"
 #include "flow/MainFlow.h"
@@ -183,6 +184,7 @@ bool LoadGameFile(MainFlow& flow, const QString& path)
     }
     Presentation& view = mod.View();
     view.CloseAllFloats();
+    placement::ForgetDrag(flow);
     view.ClearBoardPictures();
     QStringList warnings = outcome.Warnings;
     QString why;
