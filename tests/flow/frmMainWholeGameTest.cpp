@@ -3,6 +3,7 @@
 #include "board/frmChooseMap.h"
 #include "flow/MainFlow.h"
 #include "flow/frmChoosePlayers.h"
+#include "flow/frmInfo.h"
 #include "flow/frmMain.h"
 #include "flow/frmNewGame.h"
 #include "flow/frmSkillDraw.h"
@@ -145,8 +146,14 @@ TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
         w->mnuAMode[0]->trigger();
         clickCell(site(1).first, site(1).second);
         EXPECT_GT(mod.Cities(1, g)->WorkersAllocated(), 0);
+        if (w->Info()->isVisible())
+            QTest::mouseClick(w->Info()->cmdOK, Qt::LeftButton);
         w->mnuEndPhase->trigger();
         ASSERT_EQ(mod.Step, 2);
+        // The production window shows what was produced, and still does once step 2 has begun.
+        EXPECT_TRUE(w->Info()->isVisible());
+        EXPECT_EQ(w->Info()->windowTitle(), QStringLiteral("City Production for Generation %1").arg(g));
+        EXPECT_EQ(w->Info()->lblMode->text(), "New Production");
 
         // The forest feeds nobody: Ann's cities get a Food each (as from a trade) to live to the
         // end, Bob's starve.
