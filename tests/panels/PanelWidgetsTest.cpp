@@ -1,4 +1,8 @@
+#include "actions/Dispatcher.h"
 #include "actions/HarvestPlan.h"
+#include "actions/frmWork.h"
+#include "game/MoneyText.h"
+#include "panels/CityTaxDue.h"
 #include "panels/CellPanels.h"
 #include "panels/CityCard.h"
 #include "panels/Float.h"
@@ -13,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -222,6 +227,51 @@ TEST(MoneyWindow, RefusesToCloseAndTheMoneyEntryHidesItInstead)
     EXPECT_TRUE(money->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!money->isVisible(), 1000);
     EXPECT_FALSE(g.w->mnuVMoney->isChecked());
+}
+
+// Planned harvests change the city's free people and its taxes: the panel beside the board and
+// the money window's fund estimate follow at once, with the pointer resting on the city.
+TEST(CityPanels, PlannedHarvestsShowAtOnceBesideTheBoardAndInTheFundEstimate)
+{
+    PanelGame g(UpDown, vocab::MakingMoney);
+    frmMoney* money = g.w->Money();
+    g.w->OpenMoneyWindow();
+    g.Hover(g.AnnX, g.AnnY); // Ann is on turn
+    CityPanel* panel = g.Panels().City();
+    ASSERT_TRUE(panel->pnlCity->isVisible());
+    ASSERT_EQ(panel->lblName->text(), "Ann");
+    ASSERT_EQ(panel->lblWorkers->text(), "4,000");
+    const QString fund = money->lblGovFund->text();
+
+    // The production window: one Food harvest fewer on the first slot, then "&OK".
+    ModalAnswers a;
+    a.On("frmWork", [](QWidget* d) {
+        auto* work = qobject_cast<frmWork*>(d);
+        QTest::mouseClick(work->cmdHarvestDown[vocab::Food], Qt::LeftButton);
+        QTest::mouseClick(work->cmdOK, Qt::LeftButton);
+    });
+    g.flow.mnuAMode(0);
+    dispatch::CellClick(g.flow, g.AnnX, g.AnnY);
+    ASSERT_EQ(a.seen, QStringList{"frmWork"});
+    const CCity& ann = *g.mod.Cities(1, 1);
+    ASSERT_NE(ann.FreePeople(), 4);
+    EXPECT_EQ(panel->lblWorkers->text(), GroupedNumber(ann.FreePeople() * 1000));
+    EXPECT_NE(money->lblGovFund->text(), fund);
+
+    // A harvest click on the popup's box.
+    const QString before = money->lblGovFund->text();
+    ASSERT_TRUE(g.Panels().pnlCityInfo->isVisible());
+    const int free = ann.FreePeople();
+    QTest::mouseClick(g.Panels().pnlCityInfo->Harvest[vocab::Fiber], Qt::LeftButton);
+    ASSERT_LT(ann.FreePeople(), free);
+    EXPECT_EQ(panel->lblWorkers->text(), GroupedNumber(ann.FreePeople() * 1000));
+    EXPECT_NE(money->lblGovFund->text(), before);
+    EXPECT_EQ(money->lblGovFund->text(), MoneyText("$", [&g] {
+                  qint64 fund = g.mod.GovernmentFund;
+                  for (int p : {1, 2, 4})
+                      fund += CityTaxDue(g.mod, *g.mod.Cities(p, 1));
+                  return fund;
+              }()));
 }
 
 TEST(MoneyWindow, AutonomyHasNoGovernmentPanel)
