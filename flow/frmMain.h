@@ -10,9 +10,11 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class MainFlow;
 class MapCommands;
@@ -197,6 +199,9 @@ private:
     void SetMoneyShown(bool shown);
     void ShowTutorialFromHelp(int card);
     int ToolbarLineX() const;
+    // While the Banker or the President picks a city, the windows over the board step aside
+    // (hidden) and come back when the pick is over.
+    void StepAsideForPick(bool picking);
 
     MutuMod& mod_;
     MainFlow& flow_;
@@ -228,4 +233,6 @@ private:
     QString startError_;
     QStringList recentGames_;
     QAction* mnuGRecentSep = nullptr;
+    bool picking_ = false;
+    std::vector<QPointer<QWidget>> aside_;
 };

@@ -11,6 +11,9 @@
 #include "tests/support/ModalHelper.h"
 #include "ui/CellLabels.h"
 #include "ui/frmMoney.h"
+#include "ui/frmMsgBox.h"
+#include "ui/QtTable.h"
+#include "flow/frmInfo.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -272,6 +275,62 @@ TEST(CityPanels, PlannedHarvestsShowAtOnceBesideTheBoardAndInTheFundEstimate)
                       fund += CityTaxDue(g.mod, *g.mod.Cities(p, 1));
                   return fund;
               }()));
+}
+
+// During the Bank pick the windows over the board step aside and the status bar keeps naming
+// what to click; once the pick is made they come back.
+TEST(CityPanels, WindowsOverTheBoardStepAsideDuringABankPick)
+{
+    PanelGame g(UpDown, vocab::MakingMoney);
+    g.mod.BankLocation.clear();
+    g.mod.Flow.Banker = 1; // Ann
+    g.flow.SetStep(0);
+    // The production window, a city's card and the money window, all over the board.
+    const QPoint overBoard = g.w->pnlBoard->mapToGlobal(QPoint(20, 20));
+    frmInfo* info = g.w->Info();
+    g.w->ShowInfoWindow("City Production for Generation 1", 1, 0);
+    info->move(overBoard);
+    frmMoney* money = g.w->Money();
+    g.w->OpenMoneyWindow();
+    money->move(overBoard + QPoint(40, 40));
+    g.Hover(g.BobX, g.BobY);
+    Float* card = g.Panels().TearOffPopup(false);
+    ASSERT_TRUE(card);
+    card->move(overBoard + QPoint(80, 80));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(info->isVisible() && money->isVisible() && card->isVisible());
+
+    const QString bankStatus = "Click one of the Banker's cities to become the Bank";
+    bool picked = false;
+    ModalAnswers a;
+    a.On("frmMsgBox", [&](QWidget* d) {
+        const QString prompt = g.w->Table().MsgBox()->lblMessage->text();
+        QTest::keyClick(d, Qt::Key_Y); // a question is agreed to; a notice closes with Return
+        if (d->isVisible())
+            QTest::keyClick(d, Qt::Key_Return);
+        if (!prompt.contains("please choose one of your cities"))
+            return;
+        QTimer::singleShot(0, g.w.get(), [&] {
+            EXPECT_EQ(g.mod.Step, 3);
+            EXPECT_FALSE(info->isVisible());
+            EXPECT_FALSE(money->isVisible());
+            EXPECT_FALSE(card->isVisible());
+            EXPECT_EQ(g.w->lblStatus->text(), bankStatus);
+            // A New Game given up meanwhile leaves the status naming the pick.
+            g.w->mnuGNew->trigger();
+            EXPECT_EQ(g.w->lblStatus->text(), bankStatus);
+            picked = true;
+            dispatch::CellClick(g.flow, g.AnnX, g.AnnY);
+        });
+    });
+    a.On("frmNewGame", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    g.flow.RunCommand("End Phase");
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(g.mod.BankLocation, g.mod.CellName(g.AnnX, g.AnnY));
+    EXPECT_EQ(g.mod.Step, 1);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(money->isVisible());
+    EXPECT_TRUE(card->isVisible());
 }
 
 TEST(MoneyWindow, AutonomyHasNoGovernmentPanel)
