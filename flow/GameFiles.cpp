@@ -1,5 +1,6 @@
 #include "flow/GameFiles.h"
 
+#include "actions/Placement.h"
 #include "actions/Transportation.h"
 #include "flow/InitGame.h"
 #include "flow/MainFlow.h"
@@ -215,6 +216,7 @@ void ShowReplacedGame(MainFlow& flow, const SavedGame& saved, QStringList warnin
     MutuMod& mod = flow.Mod();
     Presentation& view = mod.View();
     view.CloseAllFloats();
+    placement::ForgetDrag(flow);
     view.ClearBoardPictures();
     QString why;
     if (!view.LoadMapPicture(mod.Flow.MapFolder + mod.Flow.MapName + QStringLiteral(".bmp"), &why))

@@ -1,5 +1,6 @@
 #include "flow/NewGame.h"
 
+#include "actions/Placement.h"
 #include "flow/GameMap.h"
 #include "flow/Generation.h"
 #include "flow/InitGame.h"
@@ -91,6 +92,7 @@ bool NewGame(MainFlow& flow)
     const int n = std::clamp(int(choice.Players), 1, vocab::MaxPlayers);
 
     view.CloseAllFloats();
+    placement::ForgetDrag(flow);
     view.RedrawBoard();
     const bool wasInProgress = f.GameInProgress;
     const bool putAway = f.GameInProgress || f.GameFinished;

@@ -11,9 +11,11 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 struct GameSnapshot;
 class MainFlow;
@@ -201,6 +203,9 @@ private:
     void SetMoneyShown(bool shown);
     void ShowTutorialFromHelp(int card);
     int ToolbarLineX() const;
+    // While the Banker or the President picks a city, the windows over the board step aside
+    // (hidden) and come back when the pick is over.
+    void StepAsideForPick(bool picking);
 
     // ---- A command that fails is undone: the game as it was before each command is kept.
     void CommandStarts() override;
@@ -239,4 +244,6 @@ private:
     QStringList recentGames_;
     QAction* mnuGRecentSep = nullptr;
     std::unique_ptr<GameSnapshot> snapshot_;
+    bool picking_ = false;
+    std::vector<QPointer<QWidget>> aside_;
 };

@@ -157,6 +157,10 @@ void MainBoard::UpdateCityPic(int x, int y, int player, int skill)
 
 void MainBoard::UpdateAllPics()
 {
+    // Without a game in progress (after game over) the board shows no city, though the finished
+    // game's cities stay in memory for its scores.
+    if (mod_.Step < 0)
+        return;
     tsBoard->setUpdatesEnabled(false);
     ForEachPlacedCity([this](int p, int c, const CCity& city) {
         if (c > mod_.Generation || !(mod_.Step > 0 || c < mod_.Generation))
@@ -353,7 +357,7 @@ void MainBoard::ShowCellLabels(bool showSites, bool showCities)
             for (int16_t x = 1, n = int16_t(tsBoard->RowWidth(y)); x <= n; ++x)
                 flag(x, y) = b.CityValid(x, y);
     ForEachPlacedCity([&](int, int c, const CCity& city) {
-        if (c > mod_.Generation)
+        if (c > mod_.Generation || mod_.Step < 0)
             return;
         int x = 0, y = 0;
         mod_.Naming().CellCoords(city.Location(), &x, &y);
