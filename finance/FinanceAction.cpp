@@ -6,6 +6,7 @@
 #include "flow/Table.h"
 #include "flow/TutorialCards.h"
 #include "game/MutuMod.h"
+#include "game/Numeric.h"
 #include "game/Presentation.h"
 #include "scoring/UpdateScores.h"
 
@@ -52,10 +53,15 @@ void FinanceAction(MainFlow& flow)
     const QString lines = deal.Summary();
     if (lines.isEmpty())
         return;
-    if (AskPermission(flow, c->Name() + QStringLiteral(" is managing finances.\r\n") + lines, permitters, 0, 0)) {
-        c->SetBalance(deal.CommittedCustBalance());
-        c->SetMoney(deal.CommittedCustMoney());
-        b->SetMoney(deal.CommittedBankMoney());
+    // Road-use prices are paid from the money the customer holds after the visit: a loan can
+    // pay them, and money repaid cannot pay them a second time.
+    if (AskPermission(flow, c->Name() + QStringLiteral(" is managing finances.\r\n") + lines, permitters, 0, 0,
+                      0, deal.CustMoneyChange())) {
+        // Applied as changes: the round may have moved the customer's money already (a price
+        // for the roads to the Bank), and the Banker may be the customer himself.
+        c->SetBalance(num::ToInt32(qint64(c->Balance()) + deal.CustBalanceChange()));
+        c->SetMoney(num::ToInt32(qint64(c->Money()) + deal.CustMoneyChange()));
+        b->SetMoney(num::ToInt32(qint64(b->Money()) + deal.BankChange()));
     }
     UpdateScores(mod);
     mod.View().UpdateMoneyWindow();

@@ -91,6 +91,7 @@ bool RandomTable::PlanHarvests(HarvestPlan& plan)
 
 void RandomTable::AskPermission(MainFlow& flow, PermissionRound& round)
 {
+
     for (int attempt = 0; attempt < 12; ++attempt) {
         for (int i = 0; i < round.Rows().size(); ++i) {
             if (round.CostPanel() && !round.CostItems().isEmpty() && Chance(0.5))
@@ -183,6 +184,8 @@ bool RandomTable::ManageFinances(FinanceDeal& deal)
     if (!deal.CustomerShown() && Chance(0.7))
         for (int k = 1 + Pick(3); k > 0; --k)
             deal.Up();
+    if (deal.CustomerShown() && Chance(0.5))
+        deal.Right();
     for (int clicks = Pick(4); clicks > 0; --clicks) {
         switch (Pick(3)) {
         case 0:

@@ -3,6 +3,7 @@
 #include "actions/Dispatcher.h"
 #include "actions/HarvestPlan.h"
 #include "actions/Placement.h"
+#include "board/BoardGeometry.h"
 #include "board/MapCatalogue.h"
 #include "flow/MainFlow.h"
 #include "flow/EndPhase.h"
@@ -17,11 +18,13 @@
 #include "sim/RandomTable.h"
 
 #include <QDir>
+#include <QPointF>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -244,13 +247,18 @@ private:
                 if (!mod_.Players(p) || (turns && p != OnTurn()))
                     continue;
                 for (int tries = 0; tries < 3; ++tries)
-                    if (table_.Chance(0.6))
-                        randommoves::BuildLine(context, p);
+                    if (table_.Chance(0.6)) {
+                        if (turns && table_.Chance(0.5))
+                            randommoves::BuildToBank(context, p);
+                        else
+                            randommoves::BuildLine(context, p);
+                    }
                 if (table_.Chance(0.25))
                     randommoves::Educate(context, p);
                 if (table_.Chance(0.3))
                     randommoves::Trade(context, p);
-                if (turns && table_.Chance(0.3)) {
+                // A visit whose line owners may ask a price is the one most easily got wrong.
+                if (turns && table_.Chance(randommoves::ReachesBankOverOthersLines(mod_, p) ? 0.9 : 0.3)) {
                     moneyTotal_ += randommoves::Finance(context);
                     Observe();
                 }
@@ -386,6 +394,21 @@ private:
         if (free.isEmpty()) {
             Count("no-room");
             return false;
+        }
+        // In Making Money later cities often settle near the Bank, so that lines join them to
+        // it (and to each other) within a game.
+        if (const CCity* bank = mod_.CityAt(mod_.BankLocation);
+            bank && mod_.GameType == vocab::MakingMoney && table_.Chance(0.5)) {
+            int bx = 0, by = 0;
+            mod_.Naming().CellCoords(mod_.BankLocation, &bx, &by);
+            const tessellon::HexGeometry geo = BoardGeometry(mod_.Board);
+            const QPointF centre = geo.Center({int16_t(bx), int16_t(by)});
+            auto distance = [&](std::pair<int, int> cell) {
+                const QPointF d = geo.Center({int16_t(cell.first), int16_t(cell.second)}) - centre;
+                return d.x() * d.x() + d.y() * d.y();
+            };
+            std::stable_sort(free.begin(), free.end(), [&](auto l, auto r) { return distance(l) < distance(r); });
+            free = free.mid(0, 3);
         }
         const auto [x, y] = free[table_.Pick(int(free.size()))];
         dispatch::CellClick(flow_, x, y);

@@ -73,6 +73,25 @@ TEST(Simulator, GamesSavedAtEveryStepContinueToTheEnd)
 
 // Found by fuzzing: a Making Money game whose play order lists seat 6 (empty) and not seat 2 left
 // player 2 waiting for a turn forever. It is refused as it is loaded.
+// The seats reach the Bank over one another's lines, whose owners ask prices for the finance
+// visit, and the money invariant holds through it.
+TEST(Simulator, FinanceVisitsPayRoadUsePricesWithoutMakingMoney)
+{
+    SimOptions o;
+    o.GameType = vocab::MakingMoney;
+    o.Players = 4;
+    o.Seed = 1;
+    o.MapFolder = kMaps;
+    int priced = 0;
+    for (int k = 0; k < 20; ++k) {
+        const SimResult r = SimulateGame(o, k);
+        ASSERT_TRUE(r.Failure.isEmpty()) << r.Failure.toStdString();
+        if (const auto it = r.Counts.find("finance-road-price"); it != r.Counts.end())
+            priced += it->second;
+    }
+    EXPECT_GT(priced, 0);
+}
+
 TEST(Simulator, AGameWithABrokenPlayOrderIsRefusedNotPlayedForever)
 {
     SimOptions o;
