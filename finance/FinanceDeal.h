@@ -41,6 +41,8 @@ public:
 
     // What "&OK" would change, as the summary lines ("" when nothing).
     QString Summary() const;
+    // The new money the committed values issue (the summary's "Banker's money increased by").
+    int Issued() const;
     int CommittedBankMoney() const { return tagBank_; }
     int CommittedCustMoney() const { return tagMoney_; }
     int CommittedCustBalance() const { return tagBalance_; }

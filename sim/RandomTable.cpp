@@ -189,7 +189,8 @@ bool RandomTable::ManageFinances(FinanceDeal& deal)
     for (int clicks = Pick(4); clicks > 0; --clicks) {
         switch (Pick(3)) {
         case 0:
-            if (!deal.CustomerShown())
+            // A customer may press the up arrow too; the Banker is then asked.
+            if (!deal.CustomerShown() || Chance(0.2))
                 deal.Up();
             break;
         case 1: deal.Right(); break;

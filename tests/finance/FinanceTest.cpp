@@ -173,6 +173,54 @@ TEST(Finance, ARoadUsePriceStaysPaidAndMakesNoMoney)
     }
 }
 
+TEST(Finance, TheBankerIsAskedWhenACustomerIssuesMoney)
+{
+    struct Case {
+        const char* name;
+        bool pricedRoad; // Charles's line instead of the Banker's own
+        bool issue;      // the up arrow as well as a loan
+        QStringList asked;
+        bool bankerSaysYes;
+        int betty, alex;
+    };
+    const Case cases[] = {
+        {"a loan alone", false, false, {}, false, 200, 800},
+        {"issued, the Banker agrees", false, true, {"Alex"}, true, 200, 1000},
+        {"issued, the Banker refuses", false, true, {"Alex"}, false, 0, 1000},
+        {"issued over Charles's road", true, true, {"Charles", "Alex"}, true, 200, 1000},
+        {"a loan over Charles's road", true, false, {"Charles"}, true, 200, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PricedRoad f;
+        if (!c.pricedRoad) {
+            f.m.Transport = CTransportation();
+            f.m.Transport.Add(f.m.CellName(3, 5), f.m.CellName(7, 5), 1); // the Banker's own line
+        }
+        f.table.onFinance = [&](FinanceDeal& deal) {
+            if (c.issue)
+                deal.Up();
+            deal.Right();
+            return true;
+        };
+        QStringList asked;
+        QString caption;
+        f.table.onPermission = [&](MainFlow& flow, PermissionRound& round) {
+            caption = round.Caption();
+            for (int i = 0; i < round.Rows().size(); ++i) {
+                asked << round.Rows()[i].Name;
+                round.SetYes(i, round.Rows()[i].Name != "Alex" || c.bankerSaysYes);
+            }
+            round.Accept(flow);
+        };
+        FinanceAction(f.flow);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(caption, c.asked.isEmpty() ? "Confirm Action" : "Permission Required");
+        EXPECT_EQ(f.m.Players(2)->Money(), c.betty);
+        EXPECT_EQ(f.m.Players(1)->Money(), c.alex);
+    }
+}
+
 TEST(FinanceDeal, SliderSteps)
 {
     Banking f;
