@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace randommoves {
@@ -314,6 +315,15 @@ void Trade(Context& c, int player)
     std::array<QList<int16_t>, 5> before;
     for (int r = 0; r < 5; ++r)
         before[size_t(r)] = units(r);
+    // Autonomy: a unit whose work rounds to no fair price is not for sale.
+    auto priceless = [&](const CCity* city) {
+        std::array<int, 5> n{};
+        for (int r = 0; r < 5; ++r)
+            for (int16_t cost : city->Stock(r).Items())
+                n[size_t(r)] += std::nearbyint(cost / 100.0) == 0 ? 1 : 0;
+        return n;
+    };
+    const auto pricelessA = priceless(a), pricelessB = priceless(b);
     const bool sale = mod.GameType == vocab::MakingMoney && mod.CityOwnerAt(a->Location()) != mod.CityOwnerAt(b->Location());
     Click(c, first);
     Click(c, second);
@@ -324,6 +334,8 @@ void Trade(Context& c, int player)
         Check(sale || after == before[size_t(r)],
               QStringLiteral("a trade changed what units of %1 cost").arg(vocab::ResourceName(r)));
     }
+    Check(mod.GameType != vocab::Autonomy || (priceless(a) == pricelessA && priceless(b) == pricelessB),
+          QStringLiteral("a trade sold a unit that has no fair price"));
     ++c.Counts[mod.Click.FirstLocation.isEmpty() ? QStringLiteral("trade") : QStringLiteral("trade-not-joined")];
     c.Observe();
     c.Flow.mnuAMode(-1);
