@@ -181,6 +181,7 @@ bool LoadGameFile(MainFlow& flow, const QString& path)
         Notice(mod, error, msg::Exclamation);
         return false;
     }
+    flow.GameReplaced();
     Presentation& view = mod.View();
     view.CloseAllFloats();
     view.ClearBoardPictures();

@@ -77,6 +77,7 @@ bool NewGame(MainFlow& flow)
 
     view.CloseAllFloats();
     view.RedrawBoard();
+    flow.GameReplaced();
     PutAwayOldGame(flow);
 
     const QString chosen = table->ChooseMap(true);

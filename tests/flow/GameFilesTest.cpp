@@ -1,4 +1,5 @@
 #include "actions/Dispatcher.h"
+#include "flow/EndPhase.h"
 #include "flow/GameFiles.h"
 #include "savegame/SaveCapture.h"
 #include "tests/flow/NewGameFixture.h"
@@ -156,6 +157,35 @@ TEST(GameFiles, AnInterruptedBankPickIsAskedAgain)
     EXPECT_EQ(f.mod.BankLocation, f.mod.CellName(2, 1));
     EXPECT_EQ(f.mod.Step, 1);
     EXPECT_EQ(f.flow.Commands().CheckedMode, -1);
+}
+
+TEST(GameFiles, ALoadDuringABankPickEndsThePick)
+{
+    // Game B, still placing its cities, saved twice; its counters once loaded match A's.
+    SavedGames f(vocab::MakingMoney, 2, 0);
+    ASSERT_TRUE(f.SaveAs(f.Path("b.svg")));
+    ASSERT_TRUE(f.SaveAs(f.Path("b.svg")));
+    const auto b = savegame::CaptureGame(f.mod);
+
+    // Game A ends its placement and waits for the Banker's pick; meanwhile B is loaded.
+    f.mod.Flow.GameFileName = f.Path("a.svg");
+    f.mod.Flow.SaveCount = 1;
+    f.mod.Flow.LoadCount = 1;
+    f.mod.BankLocation.clear();
+    f.table.AnswerMessage(msg::Yes);
+    int waits = 0;
+    f.table.onWaitForPick = [&] {
+        if (++waits == 1)
+            ASSERT_TRUE(f.Load(f.Path("b.svg")));
+        else
+            dispatch::CellClick(f.flow, 2, 1); // A's end of placement must not go on
+    };
+    EndPhase(f.flow);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(f.mod.Step, 0) << "the interrupted end of placement ran on in game B";
+    EXPECT_EQ(f.mod.BankLocation, b.BankLocation);
+    EXPECT_EQ(f.mod.Flow.GameFileName, f.Path("b.svg"));
+    EXPECT_TRUE(f.flow.Commands().CityIconVisible[0]);
 }
 
 TEST(GameFiles, AGameOnAGeneratedMapComesBackOnSaved)
