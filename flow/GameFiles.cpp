@@ -88,6 +88,9 @@ void Continue(MainFlow& flow, const savegame::LoadOutcome& outcome)
 
     for (const CTransportation::Link& link : mod.Transport.Links())
         DrawLink(mod, link.Loc1, link.Loc2, link.Player);
+    // The board drawn here holds the permanent lines only: a line whose finish was being
+    // chosen when the game was saved left no stroke to take away.
+    mod.Click.TempLinePopped = true;
 
     InitGame(flow);
     flow.SetStep(saved.Step);

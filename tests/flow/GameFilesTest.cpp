@@ -188,6 +188,23 @@ TEST(GameFiles, ALoadDuringABankPickEndsThePick)
     EXPECT_TRUE(f.flow.Commands().CityIconVisible[0]);
 }
 
+TEST(GameFiles, ALineFinishBeingChosenTakesNoLineOffTheLoadedBoard)
+{
+    SavedGames f(vocab::Barter);
+    f.flow.mnuAMode(1);
+    dispatch::CellClick(f.flow, 1, 1); // the builder
+    dispatch::CellClick(f.flow, 1, 1); // the start: the finish is being chosen
+    ASSERT_TRUE(f.mod.Click.ChoosingLineEnd);
+    f.mod.Click.TempLinePopped = false; // the pointer rests on a neighbour: a hover stroke
+    ASSERT_TRUE(f.SaveAs(f.Path("line.svg")));
+    f.PlaySomethingElse();
+    ASSERT_TRUE(f.Load(f.Path("line.svg")));
+    EXPECT_EQ(f.view.Matching("DrawLine").size(), 1); // the one permanent line
+    EXPECT_TRUE(f.view.Matching("PopLine").isEmpty()) << f.calls.join("; ").toStdString();
+    EXPECT_EQ(f.flow.Commands().CheckedMode, 1);
+    EXPECT_TRUE(f.mod.Click.TempLinePopped);
+}
+
 TEST(GameFiles, AGameOnAGeneratedMapComesBackOnSaved)
 {
     SavedGames f(vocab::Barter);
