@@ -219,6 +219,44 @@ TEST(GameFiles, AGameOnAGeneratedMapComesBackOnSaved)
     EXPECT_TRUE(f.calls.contains("LoadMapPicture " + f.mod.Flow.MapFolder + "Saved.bmp"));
 }
 
+TEST(GameFiles, AnEmbeddedMapThatCannotBeExtractedFailsTheLoadCleanly)
+{
+    SavedGames f(vocab::Barter);
+    for (const char* suffix : {".txt", ".bmp"})
+        ASSERT_TRUE(QFile::copy(f.mod.Flow.MapFolder + "Tiny" + suffix, f.mod.Flow.MapFolder + "Random" + suffix));
+    f.mod.Flow.MapName = "Random";
+    ASSERT_TRUE(f.SaveAs(f.Path("random.svg")));
+    const QByteArray file = Bytes(f.Path("random.svg"));
+
+    // The folder's "Saved" map belongs to another game, and its picture cannot be replaced.
+    const QString folder = f.mod.Flow.MapFolder;
+    QFile other(folder + "Saved.txt");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("another game's map");
+    other.close();
+    ASSERT_TRUE(QDir(folder).mkdir("Saved.bmp"));
+
+    f.mod.Generation = 2; // the running game moved on
+    const auto running = savegame::CaptureGame(f.mod);
+    const FlowState flowState = f.mod.Flow;
+    EXPECT_FALSE(f.Load(f.Path("random.svg")));
+    ASSERT_FALSE(f.table.messages.isEmpty());
+    EXPECT_TRUE(f.table.messages.last().prompt.startsWith(
+        "random.svg: the map this game was played on could not be written to the map folder"))
+        << f.table.messages.last().prompt.toStdString();
+    EXPECT_TRUE(f.calls.isEmpty()) << f.calls.join("; ").toStdString();
+    EXPECT_EQ(savegame::CaptureGame(f.mod), running);
+    EXPECT_EQ(f.mod.Flow, flowState);
+    EXPECT_EQ(Bytes(folder + "Saved.txt"), "another game's map");
+    EXPECT_EQ(Bytes(f.Path("random.svg")), file) << "the load was counted in the file";
+
+    // With the folder mended the same file loads.
+    ASSERT_TRUE(QDir(folder).rmdir("Saved.bmp"));
+    ASSERT_TRUE(f.Load(f.Path("random.svg")));
+    EXPECT_EQ(f.mod.Flow.MapName, "Saved");
+    EXPECT_EQ(Bytes(folder + "Saved.txt"), Bytes(folder + "Tiny.txt"));
+}
+
 TEST(GameFiles, AFileThatFailsToReadLeavesEverythingAsItWas)
 {
     SavedGames f(vocab::MakingMoney);
