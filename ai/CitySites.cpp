@@ -5,7 +5,7 @@
 
 #include "ai/ComputerSeat.h"
 #include "ai/DecisionClock.h"
-#include "ai/Goal.h"
+#include "ai/Decisions.h"
 #include "board/BoardGeometry.h"
 #include "game/Harvests.h"
 #include "game/MutuMod.h"
@@ -70,7 +70,7 @@ double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const te
     return value;
 }
 
-std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const QList<Cell>& free)
+std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const QList<Cell>& free, bool)
 {
     const DecisionClock clock(*this);
     const CCity* city = mod.Cities(seat, mod.Generation);

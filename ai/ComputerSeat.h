@@ -25,7 +25,7 @@ public:
     QString Kind() const override { return QStringLiteral("cpu"); }
     const DecisionTimes& Times() const { return timing_; }
 
-    std::optional<Cell> CitySite(const MutuMod& mod, int seat, const QList<Cell>& free) override;
+    std::optional<Cell> CitySite(const MutuMod& mod, int seat, const QList<Cell>& free, bool mayPutBack) override;
     bool MovesCity(const MutuMod&, int) override { return false; }
     Cell Pick(const MutuMod& mod, int seat, const QList<Cell>& allowed) override;
     void PlanProduction(Moves& moves, int seat) override;

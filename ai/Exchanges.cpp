@@ -11,7 +11,7 @@
 #include "actions/TradeDeal.h"
 #include "ai/ComputerSeat.h"
 #include "ai/DecisionClock.h"
-#include "ai/Goal.h"
+#include "ai/Decisions.h"
 #include "flow/MainFlow.h"
 #include "game/MutuMod.h"
 

@@ -9,7 +9,7 @@
 #include "actions/Transportation.h"
 #include "ai/ComputerSeat.h"
 #include "ai/DecisionClock.h"
-#include "ai/Goal.h"
+#include "ai/Decisions.h"
 #include "board/BoardGeometry.h"
 #include "flow/MainFlow.h"
 #include "game/MutuMod.h"

@@ -8,7 +8,7 @@
 #include "actions/HarvestPlan.h"
 #include "ai/ComputerSeat.h"
 #include "ai/DecisionClock.h"
-#include "ai/Goal.h"
+#include "ai/Decisions.h"
 #include "flow/MainFlow.h"
 #include "game/Harvests.h"
 #include "game/MutuMod.h"

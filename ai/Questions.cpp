@@ -7,7 +7,7 @@
 #include "actions/Permission.h"
 #include "ai/ComputerSeat.h"
 #include "ai/DecisionClock.h"
-#include "ai/Goal.h"
+#include "ai/Decisions.h"
 #include "game/MutuMod.h"
 
 #include <QRegularExpression>

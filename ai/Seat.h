@@ -53,8 +53,9 @@ public:
     virtual QString Kind() const = 0;
 
     // ---- Moves on the board.
-    // Step 0: where the seat's new city goes (one of free), or nothing to put it back.
-    virtual std::optional<Cell> CitySite(const MutuMod& mod, int seat, const QList<Cell>& free) = 0;
+    // Step 0: where the seat's new city goes (one of free), or, when mayPutBack, nothing to put
+    // it back on the strip.
+    virtual std::optional<Cell> CitySite(const MutuMod& mod, int seat, const QList<Cell>& free, bool mayPutBack) = 0;
     // Step 0, after placing: whether to pick the new city up again and place it elsewhere.
     virtual bool MovesCity(const MutuMod& mod, int seat) = 0;
     // Step 3: the Banker's or the President's pick among the allowed cells.

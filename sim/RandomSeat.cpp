@@ -20,9 +20,9 @@ namespace {
 constexpr double kAgree = 0.85;
 } // namespace
 
-std::optional<ai::Cell> RandomSeat::CitySite(const MutuMod&, int, const QList<ai::Cell>& free)
+std::optional<ai::Cell> RandomSeat::CitySite(const MutuMod&, int, const QList<ai::Cell>& free, bool mayPutBack)
 {
-    if (table_.Chance(0.05))
+    if (mayPutBack && table_.Chance(0.05))
         return std::nullopt;
     return free[table_.Pick(int(free.size()))];
 }

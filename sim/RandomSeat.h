@@ -12,7 +12,7 @@ public:
     explicit RandomSeat(RandomTable& table) : table_(table) {}
     QString Kind() const override { return QStringLiteral("random"); }
 
-    std::optional<ai::Cell> CitySite(const MutuMod& mod, int seat, const QList<ai::Cell>& free) override;
+    std::optional<ai::Cell> CitySite(const MutuMod& mod, int seat, const QList<ai::Cell>& free, bool mayPutBack) override;
     bool MovesCity(const MutuMod& mod, int seat) override;
     ai::Cell Pick(const MutuMod& mod, int seat, const QList<ai::Cell>& allowed) override;
     void PlanProduction(ai::Moves& moves, int seat) override;

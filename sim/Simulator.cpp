@@ -367,7 +367,7 @@ private:
             if (!placement::PickUpStripIcon(flow_, p - 1))
                 throw SimFailure(QStringLiteral("player %1's city cannot be picked up").arg(p).toStdString());
             table_.Acting = p;
-            const int dropped = DropSomewhere(p);
+            const int dropped = DropSomewhere(p, true);
             if (dropped < 0)
                 return false;
             if (dropped == 0) {
@@ -394,16 +394,16 @@ private:
         return cells;
     }
 
-    // Drops the dragged city where its seat chooses: 1 placed, 0 put back on the strip, -1 no
-    // free city site left on the board.
-    int DropSomewhere(int p)
+    // Drops the dragged city where its seat chooses: 1 placed, 0 put back on the strip (only when
+    // mayPutBack), -1 no free city site left on the board.
+    int DropSomewhere(int p, bool mayPutBack)
     {
         const QList<ai::Cell> free = Cells(placement::CanDrop);
         if (free.isEmpty()) {
             Count("no-room");
             return -1;
         }
-        const std::optional<ai::Cell> site = seats_[size_t(p)]->CitySite(mod_, p, free);
+        const std::optional<ai::Cell> site = seats_[size_t(p)]->CitySite(mod_, p, free, mayPutBack);
         if (!site) {
             placement::PutBack(flow_);
             return 0;
@@ -429,7 +429,7 @@ private:
         if (mod_.Click.DraggedStripIndex != p)
             throw SimFailure(QStringLiteral("player %1's new city cannot be moved").arg(p).toStdString());
         Observe();
-        return DropSomewhere(p);
+        return DropSomewhere(p, false);
     }
 
     // The Banker or the President picks one of their cities that the rules allow.
