@@ -55,16 +55,28 @@ double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const te
             value += 5;
     }
     value += std::min(count, 6);
-    // Near the seat's other cities, so that a short line joins them.
+    // Near the seat's other cities, where a short line the seat's people can build joins them
+    // (joined cities share their units and make up each other's failed harvests).
     double nearest = 1e9;
     for (const CityRef& c : own)
         nearest = std::min(nearest, CellDistance(mod, geo, x, y, c.X, c.Y));
     if (!own.isEmpty())
         value += std::max(0.0, 12.0 - 3.0 * nearest);
+    int fewest = 99;
+    for (const CityRef& c : own) {
+        if (CellDistance(mod, geo, x, y, c.X, c.Y) > 3.5)
+            continue;
+        const int builder = std::min<int>(skill, c.City->EducationLevel());
+        const QList<Cell> way = LineWay(mod, c.Location, cell, builder, 3);
+        if (!way.isEmpty())
+            fewest = std::min(fewest, int(way.size()) - 1);
+    }
+    if (fewest < 99)
+        value += 40.0 - 10.0 * fewest;
     if (mod.GameType == vocab::MakingMoney && MutuMod::IsLocationSet(mod.BankLocation) && mod.CityAt(mod.BankLocation)) {
         int bx = 0, by = 0;
         mod.Naming().CellCoords(mod.BankLocation, &bx, &by);
-        value += std::max(0.0, 6.0 - 1.5 * CellDistance(mod, geo, x, y, bx, by));
+        value += std::max(0.0, 24.0 - 4.0 * CellDistance(mod, geo, x, y, bx, by));
     }
     (void)seat;
     return value;

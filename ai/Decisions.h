@@ -23,8 +23,9 @@ double HarvestValue(int r, int held, int plannedHarvests, int generationsAfter);
 // The shortest way of new line edges between the cells joined to two cities, for builders of a
 // skill; empty when none within maxEdges.
 QList<Cell> LineWay(const MutuMod& mod, const QString& from, const QString& to, int skill, int maxEdges);
-// What a city's stocks are worth to its owner.
-double StockValue(const int stocks[5], int generationsAfter);
+// What a city's stocks are worth to its owner; fed: after production, when a city without
+// Food is lost.
+double StockValue(const int stocks[5], int generationsAfter, bool fed);
 // What agreeing to a proposal is worth to the seat; *mine when the seat is the one acting.
 double ProposalWorth(const MutuMod& mod, int seat, const QString& message, bool* mine);
 

@@ -3,8 +3,9 @@
 // (beyond the one a city consumes) from its cities to those of its cities that lack the kind,
 // Food after production where a harvest failed. With other seats it swaps a spare unit for a
 // missing one (Barter), or buys a missing unit and sells spare ones at the price the work cost
-// (Making Money, Autonomy). It agrees to another seat's proposal when the seat's own cities
-// (or, in Majority Rule, the nation's) are no worse off by its goal.
+// (Making Money, Autonomy); in Making Money it sells spare units, asking first what the buyer's
+// wealth may bear, then the price of the tax a missing kind costs. It agrees to another seat's
+// proposal when its own cities (or, in Majority Rule, the nation's) are no worse off by its goal.
 
 #include "actions/BarterDeal.h"
 #include "actions/Dispatcher.h"
@@ -17,11 +18,18 @@
 
 namespace ai {
 
+// The price of a unit between seats in Making Money: what a missing kind costs in taxes
+// ($1,000), so a buyer is no worse off and a seller gains.
+constexpr int kUnitPrice = 10;
+
 // What a city's stocks are worth to its owner: 10 per kind held, and a little for spare units of
 // the kinds that keep, which save harvests later.
-double StockValue(const int stocks[5], int generationsAfter)
+double StockValue(const int stocks[5], int generationsAfter, bool fed)
 {
     double v = 0;
+    // After production a city without Food starves: its whole worth is lost.
+    if (fed && stocks[0] == 0)
+        v -= 80;
     for (int r = 0; r < 5; ++r) {
         if (stocks[r] > 0)
             v += 10;
@@ -61,7 +69,8 @@ double DealGain(const MutuMod& mod, int seat, const QString& name1, const QStrin
         StocksOf(*city, before);
         for (int r = 0; r < 5; ++r)
             now[r] = after[size_t(s)][size_t(r)];
-        gain += Care(mod, seat, owner) * (StockValue(now, g) - StockValue(before, g));
+        const bool fed = mod.Step == 2;
+        gain += Care(mod, seat, owner) * (StockValue(now, g, fed) - StockValue(before, g, fed));
     }
     return gain;
 }
@@ -108,10 +117,11 @@ void ComputerSeat::Exchange(Moves& moves, int seat, bool afterProduction)
                         break;
                 }
         }
-    // With other seats: a spare unit for a missing one, one swap per missing kind.
-    if (mod.GameType == vocab::MakingMoney || mod.GameType == vocab::Autonomy)
-        return;
+    // With other seats: a missing unit for a spare one (Barter, Majority Rule) or for money
+    // (Making Money, Autonomy). Food after production is a matter of life: any unit goes for it.
+    const bool money = mod.GameType == vocab::MakingMoney || mod.GameType == vocab::Autonomy;
     const QList<CityRef> all = PlacedCities(mod, 0);
+    const CPlayer* me = mod.Players(seat);
     for (const CityRef& mine : own)
         for (int want = afterProduction ? 0 : 1; want < 5; ++want) {
             if (mine.City->Resources(want) > 0)
@@ -121,16 +131,55 @@ void ComputerSeat::Exchange(Moves& moves, int seat, bool afterProduction)
                 if (done || other.Seat == seat || other.City->Resources(want) < 2 ||
                     !Joined(mod, mine.Location, other.Location))
                     continue;
-                for (int give = 0; give < 5 && !done; ++give) {
-                    if (give == want || mine.City->Resources(give) < 2 || other.City->Resources(give) > 0)
-                        continue;
-                    std::array<int, 5> units{};
-                    units[size_t(give)] = 1;
-                    units[size_t(want)] = -1;
-                    done = TryExchange(moves, mine, other, units, 0);
+                std::array<int, 5> units{};
+                units[size_t(want)] = -1;
+                if (money) {
+                    if (me && me->Money() >= kUnitPrice)
+                        done = TryExchange(moves, mine, other, units, kUnitPrice);
+                    continue;
                 }
+                // The spare unit the other city lacks, else any spare one, else (for Food) any.
+                int give = -1;
+                for (int pass = 0; pass < 3 && give < 0; ++pass)
+                    for (int r = 0; r < 5 && give < 0; ++r) {
+                        if (r == want || mine.City->Resources(r) < (pass == 2 ? 1 : 2))
+                            continue;
+                        if ((pass == 0 && other.City->Resources(r) == 0) || pass == 1 || (pass == 2 && want == 0))
+                            give = r;
+                    }
+                if (give < 0)
+                    continue;
+                units[size_t(give)] = 1;
+                done = TryExchange(moves, mine, other, units, 0);
             }
         }
+    // Spare units for the cities of other seats that lack them: sold in Making Money, given in
+    // Majority Rule where every city's wealth is the nation's.
+    if (mod.GameType != vocab::MakingMoney && mod.GameType != vocab::MajorityRule)
+        return;
+    for (const CityRef& mine : own)
+        for (int r = afterProduction ? 0 : 1; r < 5; ++r)
+            for (const CityRef& other : all) {
+                if (mine.City->Resources(r) < 2)
+                    break;
+                if (other.Seat == seat || other.City->Resources(r) > 0 || !Joined(mod, mine.Location, other.Location))
+                    continue;
+                std::array<int, 5> units{};
+                units[size_t(r)] = 1;
+                if (mod.GameType != vocab::MakingMoney) {
+                    TryExchange(moves, mine, other, units, 0);
+                    continue;
+                }
+                // The seller asks what a rich buyer may pay, then the price of the tax the unit
+                // saves the buyer.
+                const CPlayer* buyer = mod.Players(other.Seat);
+                const int money = buyer ? buyer->Money() : 0;
+                if (money < kUnitPrice)
+                    continue;
+                const int ask = std::clamp(money / 3, kUnitPrice, 200);
+                if (ask <= kUnitPrice || !TryExchange(moves, mine, other, units, ask))
+                    TryExchange(moves, mine, other, units, kUnitPrice);
+            }
 }
 
 bool ComputerSeat::ProposeBarter(const MutuMod&, int, BarterDeal& deal)

@@ -12,9 +12,11 @@
 #include "ai/Decisions.h"
 #include "board/BoardGeometry.h"
 #include "flow/MainFlow.h"
+#include "game/Harvests.h"
 #include "game/MutuMod.h"
 
 #include <QHash>
+#include <functional>
 #include <deque>
 
 namespace ai {
@@ -111,10 +113,45 @@ bool BuildEdge(Moves& moves, const CityRef& builder, const Cell& start, const Ce
 
 } // namespace
 
+namespace {
+
+// Making Money: a line from the seat's nearest city to the Bank, whose joined people vote for
+// the President and whose cities the seat may trade with and borrow from.
+void JoinBank(Moves& moves, const QList<CityRef>& own, const std::function<bool(Moves&, const CityRef&, const Cell&, const Cell&)>& build)
+{
+    const MutuMod& mod = moves.Flow.Mod();
+    const QString bank = mod.BankLocation;
+    if (!mod.CityAt(bank))
+        return;
+    for (int edges = 0; edges < 8; ++edges) {
+        const CityRef* builder = nullptr;
+        QList<Cell> best;
+        for (const CityRef& c : own) {
+            if (Joined(mod, c.Location, bank))
+                return;
+            const int skill = c.City->EducationLevel();
+            const int cost = WorkUnitCost(mod, *c.City, 5);
+            if (cost > c.City->FreePeople() - WorkersForHarvests(skill, 2))
+                continue;
+            const QList<Cell> way = LineWay(mod, c.Location, bank, skill, 6);
+            if (way.size() >= 2 && (best.isEmpty() || way.size() < best.size())) {
+                best = way;
+                builder = &c;
+            }
+        }
+        if (!builder || !build(moves, *builder, best[0], best[1]))
+            return;
+    }
+}
+
+} // namespace
+
 void ComputerSeat::BuildLines(Moves& moves, int seat)
 {
     const MutuMod& mod = moves.Flow.Mod();
     const QList<CityRef> own = PlacedCities(mod, seat);
+    if (mod.GameType == vocab::MakingMoney && seat != mod.Flow.Banker)
+        JoinBank(moves, own, BuildEdge);
     const int left = 1 + GenerationsAfter(mod); // generations the line serves
     // Each pair of the seat's cities not yet joined, nearest first.
     for (int i = 0; i < own.size(); ++i)
@@ -131,8 +168,10 @@ void ComputerSeat::BuildLines(Moves& moves, int seat)
                     break;
                 const int cost = WorkUnitCost(mod, *a.City, 5);
                 const int needed = int(way.size() - 1);
-                // Sharing is worth some 12 points a generation to the pair.
-                if (cost > a.City->FreePeople() || cost * needed > 12 * left + 2)
+                // Sharing is worth some 12 points a generation to the pair; the builder keeps
+                // the people of two Food harvests.
+                const int keep = WorkersForHarvests(skill, 2);
+                if (cost > a.City->FreePeople() - keep || cost * needed > 12 * left + 2)
                     break;
                 if (!BuildEdge(moves, a, way[0], way[1]))
                     break;

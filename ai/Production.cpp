@@ -5,6 +5,8 @@
 // Money idle people are taxed and spare units sell, so every person is put to work.
 
 #include "actions/Dispatcher.h"
+#include "actions/Education.h"
+#include "actions/Permission.h"
 #include "actions/HarvestPlan.h"
 #include "ai/ComputerSeat.h"
 #include "ai/DecisionClock.h"
@@ -43,6 +45,8 @@ void ComputerSeat::PlanProduction(Moves& moves, int seat)
     const MutuMod& mod = moves.Flow.Mod();
     // Spare units reach the cities that lack them before anyone plans to harvest them.
     Exchange(moves, seat, false);
+    // Lines before the plans take the people, so that the cities can share.
+    BuildLines(moves, seat);
     moves.Flow.mnuAMode(0);
     for (const CityRef& c : PlacedCities(mod, seat))
         if (c.Number <= mod.Generation) {
@@ -87,9 +91,25 @@ bool ComputerSeat::PlanHarvests(const MutuMod& mod, HarvestPlan& plan)
             }
         return best;
     };
-    // Food: twice when the people allow.
-    if (city->Resources(0) == 0 && add(0))
-        add(0);
+    // People kept for the city's own lesson while education still pays: a level gained now
+    // serves every later generation of this city and of the seat's next one.
+    const int reserve = after > 0 && AcceptsEducation(*city) ? WorkUnitCost(mod, *city, 6) : 0;
+    // Food: twice when the people allow besides the lesson; once when only that fits.
+    if (city->Resources(0) == 0) {
+        // Once only when another city of the seat, joined to this one, can make up a failed
+        // harvest after production.
+        bool insured = false;
+        for (const CityRef& other : PlacedCities(mod, plan.Player()))
+            insured = insured || (other.City != city && Joined(mod, other.Location, city->Location()) &&
+                                  (CellKinds(mod, other.Location) & 1));
+        if (!insured || plan.Available() - reserve >= WorkersForHarvests(skill, 2) ||
+            plan.Available() - reserve < WorkersForHarvests(skill, 1)) {
+            if (add(0))
+                add(0);
+        } else {
+            add(0);
+        }
+    }
     // Then the kinds by their worth against their cost, best first.
     for (int round = 0; round < (allWork ? 8 : 4); ++round) {
         int bestR = -1;
@@ -98,7 +118,7 @@ bool ComputerSeat::PlanHarvests(const MutuMod& mod, HarvestPlan& plan)
             if (!SkillProduces(skill, r))
                 continue;
             const int cost = nextCost(r);
-            if (cost >= 1000)
+            if (cost >= 1000 || plan.Available() - cost < reserve)
                 continue;
             double gain = HarvestValue(r, city->Resources(r), plan.TotalHarvests(r), after) - cost;
             if (allWork)

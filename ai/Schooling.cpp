@@ -30,14 +30,16 @@ void ComputerSeat::Educate(Moves& moves, int seat)
     });
     for (const CityRef& student : students) {
         for (int lesson = 0; lesson < 2 && AcceptsEducation(*student.City); ++lesson) {
-            // A teacher with people to spare: another city of the seat, else the student itself.
+            // The teacher whose lesson takes the fewest people among those with people to spare.
             const CityRef* teacher = nullptr;
+            int cheapest = 1000;
             const QList<CityRef> own = PlacedCities(mod, seat);
             for (const CityRef& t : own) {
                 const int cost = WorkUnitCost(mod, *t.City, 6);
-                if (cost <= t.City->FreePeople() && Joined(mod, t.Location, student.Location) &&
-                    (!teacher || t.Location != student.Location))
+                if (cost <= t.City->FreePeople() && cost < cheapest && Joined(mod, t.Location, student.Location)) {
                     teacher = &t;
+                    cheapest = cost;
+                }
             }
             if (!teacher)
                 break;
