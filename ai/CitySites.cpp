@@ -30,7 +30,7 @@ double CellDistance(const MutuMod& mod, const tessellon::HexGeometry& geo, int x
 } // namespace
 
 double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const tessellon::HexGeometry& geo,
-                 const QList<CityRef>& own)
+                 const QList<CityRef>& own, bool withLines)
 {
     const QString cell = mod.CellName(x, y);
     const QList<int16_t> slotList = CellResourceList(mod, cell);
@@ -62,6 +62,8 @@ double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const te
         nearest = std::min(nearest, CellDistance(mod, geo, x, y, c.X, c.Y));
     if (!own.isEmpty())
         value += std::max(0.0, 12.0 - 3.0 * nearest);
+    if (!withLines)
+        return value;
     int fewest = 99;
     for (const CityRef& c : own) {
         if (CellDistance(mod, geo, x, y, c.X, c.Y) > 3.5)
@@ -89,13 +91,25 @@ std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const Q
     const int skill = city ? int(city->EducationLevel()) : int(vocab::Primitive);
     const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
     const QList<CityRef> own = PlacedCities(mod, seat);
+    // The line a site's city could share by is the dearest part to weigh, and it adds at most
+    // kLineBonus: sites are weighed without it first, best first, and fully only while they can
+    // still win.
+    constexpr double kLineBonus = 40.0;
+    QList<std::pair<double, int>> ranked;
+    for (int i = 0; i < free.size(); ++i)
+        ranked.append({SiteValue(mod, seat, skill, free[i].X, free[i].Y, geo, own, false) + 0.01 * dice_.Rnd(), i});
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     double best = -1e18;
     Cell choice = free.first();
-    for (const Cell& c : free) {
-        const double v = SiteValue(mod, seat, skill, c.X, c.Y, geo, own) + 0.01 * dice_.Rnd();
+    for (const auto& [base, i] : ranked) {
+        if (base + kLineBonus <= best)
+            break;
+        const Cell& c = free[i];
+        const double v = base + SiteValue(mod, seat, skill, c.X, c.Y, geo, own, true) -
+                         SiteValue(mod, seat, skill, c.X, c.Y, geo, own, false);
         if (v > best) {
             best = v;
-            choice = c;
+            choice = free[i];
         }
     }
     return choice;

@@ -14,9 +14,10 @@ class HexGeometry;
 
 namespace ai {
 
-// What a free city site is worth to a seat whose new city has that skill.
+// What a free city site is worth to a seat whose new city has that skill; withLines weighs the
+// line that could join it to the seat's other cities (the dearest part to compute).
 double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const tessellon::HexGeometry& geo,
-                 const QList<CityRef>& own);
+                 const QList<CityRef>& own, bool withLines = true);
 // What one more harvest of kind r is worth to a city holding `held` units with
 // `plannedHarvests` of it planned, in points.
 double HarvestValue(int r, int held, int plannedHarvests, int generationsAfter);

@@ -2,7 +2,8 @@
 // it borrows nothing it cannot put to work and repays before the generation-3 balance falls
 // due; as the Banker it issues money only to lend it to a customer who asks. A campaign costs
 // no money when backed by the people of cities joined to the Bank (every thousand weighs ten
-// votes), so the seat backs itself with all of them; as President it hands the fund to itself.
+// votes), so the seat backs itself with all of them and half its money; as President it hands
+// the fund to itself.
 // It stays out of auctions: goods do not count toward the rank.
 
 #include "ai/ComputerSeat.h"
@@ -73,8 +74,12 @@ void ComputerSeat::Vote(const MutuMod& mod, int seat, ElectionBallot& ballot, in
     ballot.ClickName(row);
     if (r.Candidates.contains(me)) {
         ballot.Choose(row, me);
-        if (ballot.CampaignFund())
+        if (ballot.CampaignFund()) {
             ballot.SetWorkers(row, r.WorkersMax);
+            // Half its money as well: the President hands the fund, this money included, back
+            // to himself.
+            ballot.SetMoney(row, r.MoneyMax / 2);
+        }
     } else {
         // Majority Rule without a chance: the candidate with most people, for the nation.
         QString best;
