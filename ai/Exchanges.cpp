@@ -122,36 +122,41 @@ void ComputerSeat::Exchange(Moves& moves, int seat, bool afterProduction)
     const bool money = mod.GameType == vocab::MakingMoney || mod.GameType == vocab::Autonomy;
     const QList<CityRef> all = PlacedCities(mod, 0);
     const CPlayer* me = mod.Players(seat);
+    // One unit of `want` from another seat's city holding at least `least` of it.
+    auto bring = [&](const CityRef& mine, int want, const CityRef& other, int least) {
+        if (other.Seat == seat || other.City->Resources(want) < least || !Joined(mod, mine.Location, other.Location))
+            return false;
+        std::array<int, 5> units{};
+        units[size_t(want)] = -1;
+        if (money && me && me->Money() >= kUnitPrice)
+            return TryExchange(moves, mine, other, units, kUnitPrice);
+        // Without money, a unit for a unit (at no price in the trade window): the spare one the
+        // other city lacks, else any spare one, else (for Food) any.
+        int give = -1;
+        for (int pass = 0; pass < 3 && give < 0; ++pass)
+            for (int r = 0; r < 5 && give < 0; ++r) {
+                if (r == want || mine.City->Resources(r) < (pass == 2 ? 1 : 2))
+                    continue;
+                if ((pass == 0 && other.City->Resources(r) == 0) || pass == 1 || (pass == 2 && want == 0))
+                    give = r;
+            }
+        if (give < 0)
+            return false;
+        units[size_t(give)] = 1;
+        return TryExchange(moves, mine, other, units, 0);
+    };
     for (const CityRef& mine : own)
         for (int want = afterProduction ? 0 : 1; want < 5; ++want) {
             if (mine.City->Resources(want) > 0)
                 continue;
+            // A city that would starve takes even another seat's last Food where the seat does
+            // not care for that city (outside Majority Rule), if its owner agrees.
+            const int fewest = want == 0 && mod.GameType != vocab::MajorityRule ? 1 : 2;
             bool done = false;
-            for (const CityRef& other : all) {
-                if (done || other.Seat == seat || other.City->Resources(want) < 2 ||
-                    !Joined(mod, mine.Location, other.Location))
-                    continue;
-                std::array<int, 5> units{};
-                units[size_t(want)] = -1;
-                if (money) {
-                    if (me && me->Money() >= kUnitPrice)
-                        done = TryExchange(moves, mine, other, units, kUnitPrice);
-                    continue;
-                }
-                // The spare unit the other city lacks, else any spare one, else (for Food) any.
-                int give = -1;
-                for (int pass = 0; pass < 3 && give < 0; ++pass)
-                    for (int r = 0; r < 5 && give < 0; ++r) {
-                        if (r == want || mine.City->Resources(r) < (pass == 2 ? 1 : 2))
-                            continue;
-                        if ((pass == 0 && other.City->Resources(r) == 0) || pass == 1 || (pass == 2 && want == 0))
-                            give = r;
-                    }
-                if (give < 0)
-                    continue;
-                units[size_t(give)] = 1;
-                done = TryExchange(moves, mine, other, units, 0);
-            }
+            for (int least = 2; least >= fewest && !done; --least)
+                for (const CityRef& other : all)
+                    if (!done)
+                        done = bring(mine, want, other, least);
         }
     // Spare units for the cities of other seats that lack them: sold in Making Money, given in
     // Majority Rule where every city's wealth is the nation's.
@@ -212,8 +217,9 @@ bool ComputerSeat::ProposeTrade(const MutuMod&, int, TradeDeal& deal)
     if (!exchange_.Pending)
         return false;
     bool moved = false;
-    for (int r = 0; r < 5; ++r)
-        for (int side = 0; side < 2; ++side) {
+    // The first city's sales first, so that their money pays for what it buys.
+    for (int side = 0; side < 2; ++side)
+        for (int r = 0; r < 5; ++r) {
             const int n = side == 0 ? exchange_.Units[size_t(r)] : -exchange_.Units[size_t(r)];
             for (int k = 0; k < n; ++k) {
                 deal.SelectTab(side, r + 1);

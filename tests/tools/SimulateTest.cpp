@@ -128,6 +128,27 @@ TEST(SimulateSeats, KindsFollowTheListInEveryType)
     EXPECT_EQ(run.Out.count("\"kind\":\"cpu\""), 0);
 }
 
+// Tables of computer seats only, of every size, keep every rule the driver checks to the end.
+TEST(SimulateSeats, ComputerTablesOfEverySizeFinishEveryType)
+{
+    for (const char* type : {"barter", "majority", "money", "autonomy"})
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(std::string(type) + " " + std::to_string(n));
+            const QString seats = QStringList(n, QStringLiteral("cpu")).join(',');
+            const ToolRun run = RunTool({"simulate", "--type", type, "--seats", seats, "--seed", "300",
+                                         "--games", "6", "--map-folder", kMaps});
+            ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+            const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+            ASSERT_EQ(lines.size(), 6);
+            for (const QString& line : lines) {
+                const QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+                EXPECT_FALSE(o.contains("failure"));
+                EXPECT_TRUE(o["finished"].toBool());
+                EXPECT_EQ(o["counts"].toObject()["place"].toInt(), 3 * n);
+            }
+        }
+}
+
 TEST(SimulateSeats, BadListsExitWithTwoAndSayWhy)
 {
     struct Case {
