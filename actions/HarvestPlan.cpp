@@ -33,6 +33,18 @@ bool KindGives(int kind, int r)
 
 int W(int skill, int harvests) { return std::max<int>(0, WorkersForHarvests(skill, harvests)); }
 
+// A new plan changes the city's free people, and with them its taxes: everything that shows
+// them follows at once, wherever the pointer rests.
+void ShowNewPlan(MutuMod& mod)
+{
+    Presentation& view = mod.View();
+    view.RefreshCityPanels();
+    view.RefreshCellPanels();
+    view.UpdateMoneyWindow();
+    if (view.InfoWindowVisible())
+        view.UpdateInfoWindow(2);
+}
+
 } // namespace
 
 HarvestPlan::HarvestPlan(const MutuMod& mod, int player, int city) : player_(player), city_(city)
@@ -176,7 +188,7 @@ void HarvestPlan::Commit(MutuMod& mod) const
     c->SetWorkersAllocated(int16_t(allocated));
     for (int r = 0; r < 5; ++r)
         owner->SetWorkersAllocated(r, city_, mod.Generation, int16_t(sum[size_t(r)]));
-    mod.View().RefreshCityPanels();
+    ShowNewPlan(mod);
 }
 
 void CycleHarvest(MainFlow& flow, int p, int c, int r)
@@ -217,9 +229,7 @@ void CycleHarvest(MainFlow& flow, int p, int c, int r)
             city->SetHarvests(k + 1, city->Harvests(k + 1) + 1);
             city->SetWorkersAllocated(int16_t(city->WorkersAllocated() + cost));
             owner->SetWorkersAllocated(r, c, g, int16_t(owner->WorkersAllocated(r, c, g) + cost));
-            mod.View().RefreshCityPanels();
-            if (mod.View().InfoWindowVisible())
-                mod.View().UpdateInfoWindow(2);
+            ShowNewPlan(mod);
             return;
         }
     }
@@ -233,9 +243,7 @@ void CycleHarvest(MainFlow& flow, int p, int c, int r)
         }
     city->SetWorkersAllocated(int16_t(city->WorkersAllocated() - released));
     owner->SetWorkersAllocated(r, c, g, 0);
-    mod.View().RefreshCityPanels();
-    if (mod.View().InfoWindowVisible())
-        mod.View().UpdateInfoWindow(2);
+    ShowNewPlan(mod);
 }
 
 void ReleaseHarvests(MainFlow& flow, const CCity& city, int shortfall)

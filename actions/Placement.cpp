@@ -139,6 +139,15 @@ bool CellClick(MainFlow& flow, int x, int y)
     return true;
 }
 
+void ForgetDrag(MainFlow& flow)
+{
+    MutuMod& mod = flow.Mod();
+    mod.Click.DragTag.clear();
+    mod.Click.DraggedStripIndex = 0;
+    mod.View().ShowDragPointer(-1);
+    mod.View().HideCityInfoPanel(); // the popup pinned to the dragged city
+}
+
 bool CanPick(const MutuMod& mod, int x, int y)
 {
     if (!HoldsCity(mod, x, y))

@@ -15,6 +15,10 @@ bool PutBack(MainFlow& flow);
 // A board click in step 0: drops the dragged city, or picks up an own city of this generation.
 bool CellClick(MainFlow& flow, int x, int y);
 
+// Whatever hung on the pointer is let go without being placed: a new or loaded game starts with
+// no city dragged.
+void ForgetDrag(MainFlow& flow);
+
 // Step 3: whether the acting player may pick (x, y) as the Bank or the Capitol (false shows
 // the no-drop pointer).
 bool CanPick(const MutuMod& mod, int x, int y);

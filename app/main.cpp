@@ -4,8 +4,8 @@
 #include "flow/frmMain.h"
 #include "flow/frmSplash.h"
 #include "game/MutuMod.h"
+#include "ui/GameApplication.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <cstdio>
@@ -31,7 +31,8 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    QApplication app(argc, argv);
+    // No error raised while an event is handled ends the program (see GameApplication).
+    GameApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("mutuara"));
     QApplication::setApplicationVersion(QStringLiteral(MUTUARA_VERSION));
     // Ties the windows to the installed menu entry and its icon. No display name: the platform

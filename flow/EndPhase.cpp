@@ -147,7 +147,6 @@ bool EndGeneration(MainFlow& flow)
     if (mod.GameType == vocab::MakingMoney)
         CollectInterest(flow);
     flow.mnuAMode(-1); // the upkeep may starve a city the action had picked
-    view.ShowConsuming();
     const TaxBases bases = GenerationUpkeep(mod);
     if (mod.GameType == vocab::Autonomy) {
         SettleWorkTime(mod);
@@ -180,6 +179,11 @@ bool EndGeneration(MainFlow& flow)
 void EndPhase(MainFlow& flow)
 {
     MutuMod& mod = flow.Mod();
+    // A city on the pointer is neither placed nor on the strip: placement cannot end without it.
+    if (mod.Step == 0 && !mod.Click.DragTag.isEmpty()) {
+        flow.SetStatus(3);
+        return;
+    }
     if (!Agreed(flow))
         return;
     switch (mod.Step) {

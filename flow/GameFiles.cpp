@@ -1,5 +1,6 @@
 #include "flow/GameFiles.h"
 
+#include "actions/Placement.h"
 #include "actions/Transportation.h"
 #include "flow/InitGame.h"
 #include "flow/MainFlow.h"
@@ -9,6 +10,7 @@
 #include "savegame/SaveGameFile.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -39,15 +41,8 @@ QString FieldText(QString text)
 bool Save(MainFlow& flow, const QString& path)
 {
     MutuMod& mod = flow.Mod();
-    const Presentation::BoardView board = mod.View().CurrentBoardView();
-    SavedWindow window;
-    window.StatusText = flow.Commands().StatusText;
-    window.ActionMode = int16_t(flow.Commands().CheckedMode);
-    window.ZoomEntry = int16_t(board.ZoomEntry);
-    window.HScroll = int16_t(board.HScroll);
-    window.VScroll = int16_t(board.VScroll);
     QString error;
-    if (savegame::SaveGame(path, mod, window, &error))
+    if (savegame::SaveGame(path, mod, gamefiles::WindowToSave(flow), &error))
         return true;
     Notice(mod, QStringLiteral("The game could not be saved.\n") + error, msg::Exclamation);
     return false;
@@ -61,9 +56,12 @@ QString AskSaveFile(MutuMod& mod, const QString& current)
 }
 
 // The Banker or the President is asked again for the pick the save interrupted.
-bool ResumePick(MainFlow& flow, QString& location, int picker, const QString& anchor, const QString& what)
+bool ResumePick(MainFlow& flow, QString& location, int picker, const QString& anchor, int status,
+                const QString& what)
 {
     MutuMod& mod = flow.Mod();
+    // The step and the action mode set before have put up their own status texts.
+    flow.SetStatus(status);
     mod.Flow.ActingPlayer = int16_t(picker);
     mod.Click.AnchorLocation = anchor;
     flow.ShowTurn(picker, true);
@@ -74,12 +72,12 @@ bool ResumePick(MainFlow& flow, QString& location, int picker, const QString& an
     return flow.PickWait(location);
 }
 
-// Everything the file does not hold is derived again, as when the game was played.
-void Continue(MainFlow& flow, const savegame::LoadOutcome& outcome)
+// Everything the file does not hold is derived again, as when the game was played. A game put
+// back after a failed command goes on with its placement as it was; a loaded one places again.
+void Continue(MainFlow& flow, const SavedGame& saved, bool undo)
 {
     MutuMod& mod = flow.Mod();
     Presentation& view = mod.View();
-    const SavedGame& saved = outcome.Saved;
 
     MainCommands& commands = flow.EditCommands();
     commands.StatusText = FieldText(saved.Window.StatusText);
@@ -96,11 +94,27 @@ void Continue(MainFlow& flow, const savegame::LoadOutcome& outcome)
     if (mod.Step == 0) {
         mod.Click.DraggedStripIndex = 0;
         view.ShowDragPointer(-1);
-        for (int p = 1; p <= vocab::MaxPlayers; ++p)
-            if (CCity* city = g >= 1 && g <= vocab::CitiesPerPlayer ? mod.Cities(p, g) : nullptr) {
+        mod.Click.DragTag.clear();
+        bool iconLeft = false;
+        for (int p = 1; p <= vocab::MaxPlayers; ++p) {
+            CCity* city = g >= 1 && g <= vocab::CitiesPerPlayer ? mod.Cities(p, g) : nullptr;
+            if (city && !(undo && MutuMod::IsLocationSet(city->Location()))) {
                 view.SetCityIcon(p, city->EducationLevel());
                 city->SetLocation(QString());
             }
+            if (undo) {
+                const bool left = city && city->Location().isEmpty();
+                commands.CityIconVisible[size_t(p - 1)] = left;
+                iconLeft = iconLeft || left;
+            }
+        }
+        if (undo) {
+            commands.EndPhaseEnabled = commands.EndPhaseMenuEnabled = !iconLeft;
+            mod.Flow.TurnPosition = saved.TurnPosition;
+            if (mod.GameType == vocab::MakingMoney)
+                flow.ShowTurn(mod.Flow.PlayerOrder[std::clamp<int>(saved.TurnPosition, 0, 6)], false);
+            flow.Publish();
+        }
     } else if (mod.GameType == vocab::MakingMoney) {
         mod.Flow.TurnPosition = int16_t(saved.TurnPosition - 1);
         flow.NextPlayer();
@@ -120,14 +134,14 @@ void Continue(MainFlow& flow, const savegame::LoadOutcome& outcome)
         view.OpenMoneyWindow();
 
     if (mod.BankLocation == kPicking && mod.Step == 3) {
-        if (!ResumePick(flow, mod.BankLocation, mod.Flow.Banker, QString(), QStringLiteral("Bank")))
+        if (!ResumePick(flow, mod.BankLocation, mod.Flow.Banker, QString(), 13, QStringLiteral("Bank")))
             return;
         flow.mnuAMode(-1);
         flow.SetStep(1);
         flow.UpdateEverything(); // as after the pick in play: the scores of the new step
     }
     if (mod.CapitolLocation == kPicking && mod.Step == 3) {
-        if (!ResumePick(flow, mod.CapitolLocation, mod.Flow.President, mod.BankLocation,
+        if (!ResumePick(flow, mod.CapitolLocation, mod.Flow.President, mod.BankLocation, 14,
                         QStringLiteral("Capitol")))
             return;
         flow.mnuAMode(-1);
@@ -139,6 +153,18 @@ void Continue(MainFlow& flow, const savegame::LoadOutcome& outcome)
 } // namespace
 
 namespace gamefiles {
+
+SavedWindow WindowToSave(const MainFlow& flow)
+{
+    const Presentation::BoardView board = flow.Mod().View().CurrentBoardView();
+    SavedWindow window;
+    window.StatusText = flow.Commands().StatusText;
+    window.ActionMode = int16_t(flow.Commands().CheckedMode);
+    window.ZoomEntry = int16_t(board.ZoomEntry);
+    window.HScroll = int16_t(board.HScroll);
+    window.VScroll = int16_t(board.VScroll);
+    return window;
+}
 
 bool SaveGameCommand(MainFlow& flow)
 {
@@ -181,18 +207,24 @@ bool LoadGameFile(MainFlow& flow, const QString& path)
         Notice(mod, error, msg::Exclamation);
         return false;
     }
+    ShowReplacedGame(flow, outcome.Saved, outcome.Warnings);
+    return true;
+}
+
+void ShowReplacedGame(MainFlow& flow, const SavedGame& saved, QStringList warnings, bool undo)
+{
+    MutuMod& mod = flow.Mod();
     Presentation& view = mod.View();
     view.CloseAllFloats();
+    placement::ForgetDrag(flow);
     view.ClearBoardPictures();
-    QStringList warnings = outcome.Warnings;
     QString why;
     if (!view.LoadMapPicture(mod.Flow.MapFolder + mod.Flow.MapName + QStringLiteral(".bmp"), &why))
         warnings << why;
     view.ApplyBoardSettings();
     if (!warnings.isEmpty())
         Notice(mod, warnings.join(QLatin1Char('\n')), msg::Exclamation);
-    Continue(flow, outcome);
-    return true;
+    Continue(flow, saved, undo);
 }
 
 } // namespace gamefiles

@@ -32,6 +32,12 @@ void MainFlow::SetStatus(int mode)
 {
     if (!vocab::IsStatusMode(mode))
         return;
+    // While the Banker or the President picks, the status bar keeps naming what to click,
+    // whatever else ran meanwhile (a New Game given up, a refreshed action).
+    if (mod_.Step == 3 && mod_.BankLocation == kPicking)
+        mode = 13;
+    else if (mod_.Step == 3 && mod_.CapitolLocation == kPicking)
+        mode = 14;
     commands_.StatusText = vocab::StatusText(mode);
     Publish();
 }

@@ -1,5 +1,6 @@
 #include "flow/NewGame.h"
 
+#include "actions/Placement.h"
 #include "flow/GameMap.h"
 #include "flow/Generation.h"
 #include "flow/InitGame.h"
@@ -33,8 +34,23 @@ void PutAwayOldGame(MainFlow& flow)
         mod.DepletionLog.clear();
         mod.EventLog = QStringList{QString()};
     }
-    if (f.GameInProgress || f.GameFinished)
+    if (f.GameInProgress || f.GameFinished) {
         mod.ClearGame(); // the seats, their cities and the old game's lines
+        mod.View().CloseAllFloats(); // the redraw before showed the old cities' panels again
+        // Until the new game begins there is none: a New Game that stops before it does leaves
+        // no game "in progress" without players.
+        f.GameInProgress = false;
+        f.GameFinished = false;
+        flow.SetStep(-1);
+    }
+}
+
+// A New Game that stops once the old game was put away leaves the window as at start-up.
+bool StopAfterPutAway(MainFlow& flow, bool putAway)
+{
+    if (putAway)
+        flow.SetStatus(1);
+    return false;
 }
 
 void FoundFirstCities(MutuMod& mod, const QList<int>& skills)
@@ -76,22 +92,25 @@ bool NewGame(MainFlow& flow)
     const int n = std::clamp(int(choice.Players), 1, vocab::MaxPlayers);
 
     view.CloseAllFloats();
+    placement::ForgetDrag(flow);
     view.RedrawBoard();
+    const bool wasInProgress = f.GameInProgress;
+    const bool putAway = f.GameInProgress || f.GameFinished;
     PutAwayOldGame(flow);
 
     const QString chosen = table->ChooseMap(true);
     QString error;
     if (!LoadGameMap(mod, chosen.isEmpty() ? f.MapName : chosen, &error)) {
         table->ShowMessage(error, int(msg::OKOnly) | int(msg::Exclamation), kTitle);
-        return false;
+        return StopAfterPutAway(flow, putAway);
     }
     view.RedrawBoard();
     const QString warning = newgame::SmallMapWarning(mod.Board.PossibleCities(), n);
     if (!warning.isEmpty() &&
         table->AskMessage(warning, int(msg::YesNo) | int(msg::Exclamation), kTitle) != msg::Yes)
-        return false;
+        return StopAfterPutAway(flow, putAway);
 
-    f.GameNumber = f.GameInProgress ? int16_t(f.GameNumber + 1) : int16_t(1);
+    f.GameNumber = wasInProgress ? int16_t(f.GameNumber + 1) : int16_t(1);
     f.LoadCount = 0;
     f.SaveCount = 0;
     f.GameFinished = false;

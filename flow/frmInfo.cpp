@@ -103,7 +103,7 @@ frmInfo::frmInfo(const MutuMod& mod, QWidget* parent)
     cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(88);
     layout->addWidget(cmdOK, 0, Qt::AlignHCenter);
-    connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cmdOK, &QPushButton::clicked, this, &frmInfo::HideByPlayers);
     connect(tabPlayer, &QTabBar::currentChanged, this, [this] { ShowPanel(); });
     auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(nextTab, &QShortcut::activated, this, [this] { SelectNextTab(tabPlayer); });
@@ -290,6 +290,11 @@ void frmInfo::ShowPanel()
 
 void frmInfo::ShowInfoWindow(const QString& caption, int page, int player)
 {
+    // Shown for current resources ("Show City Info"): the held production gives way.
+    if (holdProduction_ && requestedMode_ == 2) {
+        holdProduction_ = false;
+        Fill(2);
+    }
     SyncPlayerTabs(tabPlayer, mod_);
     if (page == 0)
         FillSkillCards();
@@ -305,7 +310,36 @@ void frmInfo::ShowInfoWindow(const QString& caption, int page, int player)
     activateWindow();
 }
 
+void frmInfo::HideByPlayers()
+{
+    holdProduction_ = false;
+    hide();
+}
+
+void frmInfo::reject() { HideByPlayers(); }
+
+bool frmInfo::ProductionCurrent() const
+{
+    const FlowState& f = mod_.Flow;
+    return mod_.Generation == heldGeneration_ && f.GameNumber == heldGame_ && f.LoadCount == heldLoad_ &&
+           mod_.Step >= 1 && mod_.ScoredGeneration != mod_.Generation;
+}
+
 void frmInfo::UpdateInfoWindow(int mode)
+{
+    requestedMode_ = mode;
+    if (mode == 1) {
+        holdProduction_ = true;
+        heldGeneration_ = mod_.Generation;
+        heldGame_ = mod_.Flow.GameNumber;
+        heldLoad_ = mod_.Flow.LoadCount;
+    } else if (holdProduction_ && !ProductionCurrent()) {
+        holdProduction_ = false;
+    }
+    Fill(holdProduction_ ? 1 : mode);
+}
+
+void frmInfo::Fill(int mode)
 {
     SyncPlayerTabs(tabPlayer, mod_);
     const info::CityPage page = info::ComputeCityPage(mod_, mode);

@@ -26,7 +26,10 @@ public:
     // Selects the tab of player (0 the "Summary"), shows panel player + 8 x page alone, sizes the
     // window around it and shows it, captioned caption, above the other windows.
     void ShowInfoWindow(const QString& caption, int page, int player);
-    // Fills page 1 in a mode: 1 new production, 2 current resources.
+    // Fills page 1 in a mode: 1 new production, 2 current resources. The new production, once
+    // shown, stays through the refreshes that follow (which ask for current resources) until the
+    // players hide the window, a caller shows it for current resources, or the generation is
+    // settled; otherwise it would be replaced before anyone saw it.
     void UpdateInfoWindow(int mode);
 
     // The pointer of the table's value labels: 99 the harvest icon (the labels take clicks),
@@ -67,6 +70,10 @@ signals:
     // A value label of the table was clicked while it had the harvest pointer.
     void ValueClicked(int index);
 
+public slots:
+    // The close box and Escape: hidden, as "&OK" hides it.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,11 +86,19 @@ private:
     void ShowPanel();
     void ShowSkillCard(int i);
     QCursor ValueCursor(const QLabel* label) const;
+    void Fill(int mode);
+    // Whether the production shown is still this generation's, before its settlement.
+    bool ProductionCurrent() const;
+    void HideByPlayers();
 
     const MutuMod& mod_;
     int offset_ = 0;
     int resPointer_ = 0;
     QCursor resIcon_;
+    int requestedMode_ = 0;
+    // The production is held on show; the generation, game and load it belongs to.
+    bool holdProduction_ = false;
+    int heldGeneration_ = 0, heldGame_ = 0, heldLoad_ = 0;
     QFrame* pnlFrame_ = nullptr;
     std::array<std::vector<QWidget*>, 6> seatLines_; // the table's lines of each seat
     frmSkillCard* skillCard_ = nullptr;

@@ -3,6 +3,7 @@
 #include "board/MapCommands.h"
 #include "board/SaveMapAs.h"
 #include "flow/GameFiles.h"
+#include "flow/GameSnapshot.h"
 #include "flow/MainFlow.h"
 #include "finance/FinanceAction.h"
 #include "flow/EndPhase.h"
@@ -21,6 +22,7 @@
 #include "game/MutuMod.h"
 #include "panels/BoardPanels.h"
 #include "panels/CellPanels.h"
+#include "panels/Float.h"
 #include "ui/ArtIcons.h"
 #include "ui/MainBoard.h"
 #include "ui/QtTable.h"
@@ -146,6 +148,7 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
         panels_->WatchStripIcon(picCity[size_t(k)], k);
     resize(1024, 720);
     StartUp(splash);
+    GameApplication::SetGuard(this);
 }
 
 void frmMain::StartUp(frmSplash* splash)
@@ -213,6 +216,8 @@ void frmMain::ShowAtStart()
 
 frmMain::~frmMain()
 {
+    if (GameApplication::CurrentGuard() == this)
+        GameApplication::SetGuard(nullptr);
     if (mod_.Ask() == table_.get())
         mod_.SetAsk(nullptr);
     if (&mod_.View() == this)
@@ -472,6 +477,39 @@ void frmMain::ApplyCommands()
     if (pnlTurn->styleSheet() != turnStyle)
         pnlTurn->setStyleSheet(turnStyle);
     lblTurn->setText(c.TurnName);
+    StepAsideForPick(mod_.Step == 3);
+}
+
+void frmMain::StepAsideForPick(bool picking)
+{
+    if (picking == picking_)
+        return;
+    picking_ = picking;
+    if (picking) {
+        const QRect board(pnlBoard->mapToGlobal(QPoint(0, 0)), pnlBoard->size());
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            const Qt::WindowType type = top->windowType();
+            if (top == this || !top->isVisible() || top->isModal() ||
+                (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) ||
+                !top->frameGeometry().intersects(board))
+                continue;
+            aside_.emplace_back(top);
+            top->setProperty(kSteppedAside, true);
+            top->hide();
+        }
+        return;
+    }
+    for (const QPointer<QWidget>& top : aside_) {
+        if (!top)
+            continue;
+        top->setProperty(kSteppedAside, false);
+        if (auto* card = qobject_cast<Float*>(top.data()); card && card->Closed())
+            continue;
+        if (top == money_ && !flow_.Commands().MoneyChecked)
+            continue;
+        top->show();
+    }
+    aside_.clear();
 }
 
 void frmMain::BlinkTurn(int times)

@@ -6,14 +6,18 @@
 
 #include "flow/CommandLine.h"
 #include "game/Presentation.h"
+#include "ui/GameApplication.h"
 #include "ui/WindowSizeLimits.h"
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
+struct GameSnapshot;
 class MainFlow;
 class MapCommands;
 class MutuMod;
@@ -39,7 +43,7 @@ namespace tessellon {
 class Tessellon;
 }
 
-class frmMain : public QMainWindow, public Presentation {
+class frmMain : public QMainWindow, public Presentation, private GameApplication::Guard {
     Q_OBJECT
 public:
     // Builds the window and starts up: the start map on the board, the secondary windows made,
@@ -165,6 +169,8 @@ public:
     BoardPanels* Panels() const { return panels_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
+    // Where a game that could not be put back after an error is saved, if the player agrees.
+    QString RecoveryFile() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -197,6 +203,15 @@ private:
     void SetMoneyShown(bool shown);
     void ShowTutorialFromHelp(int card);
     int ToolbarLineX() const;
+    // While the Banker or the President picks a city, the windows over the board step aside
+    // (hidden) and come back when the pick is over.
+    void StepAsideForPick(bool picking);
+
+    // ---- A command that fails is undone: the game as it was before each command is kept.
+    void CommandStarts() override;
+    void OtherEventStarts() override;
+    void ErrorCaught(const QString& message) override;
+    void CommandFailed() override;
 
     MutuMod& mod_;
     MainFlow& flow_;
@@ -228,4 +243,7 @@ private:
     QString startError_;
     QStringList recentGames_;
     QAction* mnuGRecentSep = nullptr;
+    std::unique_ptr<GameSnapshot> snapshot_;
+    bool picking_ = false;
+    std::vector<QPointer<QWidget>> aside_;
 };

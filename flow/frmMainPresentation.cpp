@@ -71,6 +71,7 @@ bool frmMain::LoadMapPicture(const QString& path, QString* error)
 
 void frmMain::ApplyBoardSettings()
 {
+    panels_->CloseHexPanels();
     board_->ApplyBoardSettings();
     board_->ShowCellLabels(false, false);
 }

@@ -119,7 +119,7 @@ void BoardPanels::ShowCityPopup(int x, int y)
         return;
     const QString here = mod_.CellName(x, y);
     QString key;
-    for (int p = 1; p <= vocab::MaxPlayers && key.isEmpty(); ++p)
+    for (int p = 1; p <= vocab::MaxPlayers && key.isEmpty() && mod_.Step >= 0; ++p)
         for (int n = 1; n <= vocab::CitiesPerPlayer && key.isEmpty(); ++n)
             if (const CCity* c = mod_.Cities(p, n); c && c->Location() == here)
                 key = citycard::Key(p, n);

@@ -56,6 +56,8 @@ public:
     bool FloatOpen(const QString& key) const;
     void HighlightFloat(const QString& key);
     void CloseAllFloats();
+    // The hex panels alone: they stand over cells of a board that has just been replaced.
+    void CloseHexPanels();
     void RefreshCityPanels();
     std::vector<Float*> Floats() const;
 

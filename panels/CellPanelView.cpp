@@ -34,7 +34,7 @@ std::optional<CityPanelView> CityPanel(const MutuMod& m, int x, int y, int boxes
         number = m.Generation;
         city = owner <= vocab::MaxPlayers && number >= 1 && number <= vocab::CitiesPerPlayer ? m.Cities(owner, number)
                                                                                              : nullptr;
-    } else if (x > 0) {
+    } else if (x > 0 && m.Step >= 0) { // after game over no city stands on the board
         const QString here = m.CellName(x, y);
         city = m.CityAt(here);
         owner = m.CityOwnerAt(here);

@@ -85,6 +85,11 @@ void BoardPanels::CloseAllFloats()
         if (f)
             f->close();
     floats_.clear();
+    CloseHexPanels();
+}
+
+void BoardPanels::CloseHexPanels()
+{
     for (QPointer<HexPanel>& panel : hex_) {
         delete panel.data();
         panel = nullptr;

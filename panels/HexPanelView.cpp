@@ -21,7 +21,8 @@ HexPanelView HexPanel(const MutuMod& m, int p, int c)
         return v;
     const CPlayer* owner = m.Players(p);
     const CCity* city = owner ? m.Cities(p, c) : nullptr;
-    if (!city || !MutuMod::IsLocationSet(city->Location()) || !(m.Step > 0 || c < m.Generation))
+    // No panel after game over: the finished game's cities are no longer on the board.
+    if (!city || !MutuMod::IsLocationSet(city->Location()) || m.Step < 0 || !(m.Step > 0 || c < m.Generation))
         return v;
     v.Shown = true;
     m.Naming().CellCoords(city->Location(), &v.X, &v.Y);

@@ -86,6 +86,9 @@ public:
     void ClearBoard();
     // Takes a city's picture and mask off its cell.
     void RemoveCityPicture(int x, int y);
+    // Whether the control is laid out for the board of the model (not so while a game or a map
+    // replaces the model's board, until its settings are applied).
+    bool ShowsModelBoard() const;
     CityPictures& Pictures() { return pictures_; }
     // Past the placing step a city's hex panel writes its cell's labels: text, colours (an
     // invalid back is the button face) and pointer (0 default, 12 no-drop, 99 harvest).

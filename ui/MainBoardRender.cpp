@@ -157,6 +157,10 @@ void MainBoard::UpdateCityPic(int x, int y, int player, int skill)
 
 void MainBoard::UpdateAllPics()
 {
+    // Without a game in progress (after game over) the board shows no city, though the finished
+    // game's cities stay in memory for its scores.
+    if (mod_.Step < 0)
+        return;
     tsBoard->setUpdatesEnabled(false);
     ForEachPlacedCity([this](int p, int c, const CCity& city) {
         if (c > mod_.Generation || !(mod_.Step > 0 || c < mod_.Generation))
@@ -178,13 +182,23 @@ void MainBoard::RemoveCityPicture(int x, int y)
     }
 }
 
+bool MainBoard::ShowsModelBoard() const
+{
+    const CBoard& b = mod_.Board;
+    return b.IsLoaded() && tsBoard->Orientation() == b.Orientation() && tsBoard->BoardWidth() == b.BoardWidth() &&
+           tsBoard->BoardHeight() == b.BoardHeight();
+}
+
 void MainBoard::ClearPictures()
 {
-    ForEachPlacedCity([this](int, int, const CCity& city) {
-        int x = 0, y = 0;
-        mod_.Naming().CellCoords(city.Location(), &x, &y);
-        RemoveCityPicture(x, y);
-    });
+    // Cities of a model whose board the control does not show yet have no pictures on it; the
+    // new board's settings clear every cell anyway.
+    if (ShowsModelBoard())
+        ForEachPlacedCity([this](int, int, const CCity& city) {
+            int x = 0, y = 0;
+            mod_.Naming().CellCoords(city.Location(), &x, &y);
+            RemoveCityPicture(x, y);
+        });
     tsBoard->ClearLines();
     ShowCellLabels(false, false);
 }
@@ -323,8 +337,11 @@ void MainBoard::ShowCellLabels(bool showSites, bool showCities)
     const CBoard& b = mod_.Board;
     if (!b.IsLoaded())
         return;
-    if (b.Orientation() == tessellon::tsUpDown) {
-        if (!showSites && !showCities) {
+    // While the model holds a board the control does not show yet (a game or map being
+    // replaced), the cells of the one cannot be walked with the rows of the other: the labels of
+    // the old board go, the new board's come with its settings.
+    if (b.Orientation() == tessellon::tsUpDown || !ShowsModelBoard()) {
+        if ((!showSites && !showCities) || !ShowsModelBoard()) {
             for (auto& [k, label] : cellRes_)
                 delete label;
             cellRes_.clear();
@@ -340,7 +357,7 @@ void MainBoard::ShowCellLabels(bool showSites, bool showCities)
             for (int16_t x = 1, n = int16_t(tsBoard->RowWidth(y)); x <= n; ++x)
                 flag(x, y) = b.CityValid(x, y);
     ForEachPlacedCity([&](int, int c, const CCity& city) {
-        if (c > mod_.Generation)
+        if (c > mod_.Generation || mod_.Step < 0)
             return;
         int x = 0, y = 0;
         mod_.Naming().CellCoords(city.Location(), &x, &y);
@@ -372,7 +389,7 @@ void MainBoard::ShowCellLabels(bool showSites, bool showCities)
 
 void MainBoard::FillCellLabels()
 {
-    if (!mod_.Board.IsLoaded() || mod_.Board.Orientation() == tessellon::tsUpDown)
+    if (!ShowsModelBoard() || mod_.Board.Orientation() == tessellon::tsUpDown)
         return;
     const int h = mod_.Board.BoardHeight();
     auto fill = [&](int k, QLabel* label) {

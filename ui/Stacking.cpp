@@ -35,7 +35,8 @@ void SetTopmost(QWidget* window, bool onTop)
 void ShowFloats(bool visible)
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!IsFloatingWindow(w))
+        // A window stepped aside for a pick on the board stays away until the pick is over.
+        if (!IsFloatingWindow(w) || (visible && w->property(kSteppedAside).toBool()))
             continue;
         w->setVisible(visible);
         if (visible)

@@ -9,6 +9,8 @@ class QWidget;
 // Floating city windows are the top-level widgets named "Float".
 bool IsFloatingWindow(const QWidget* window);
 void SetTopmost(QWidget* window, bool onTop);
+// Showing them leaves out the windows whose property kSteppedAside is true.
 void ShowFloats(bool visible);
+inline constexpr char kSteppedAside[] = "steppedAside";
 // Shows a dialog modally under the stacking rule; returns its result.
 int ExecModal(QDialog* dialog);

@@ -1,5 +1,6 @@
 #include "actions/Dispatcher.h"
 #include "actions/Permission.h"
+#include "actions/Placement.h"
 #include "flow/EndPhase.h"
 #include "flow/NewGame.h"
 #include "tests/flow/NewGameFixture.h"
@@ -41,6 +42,24 @@ TEST(EndPhase, BarterNoKeepsTheStep)
     EXPECT_EQ(f.mod.Step, 1);
     EXPECT_EQ(f.mod.Players(1)->CityLocation(1, 1), f.mod.CellName(1, 1));
     EXPECT_EQ(f.flow.Commands().StatusText, vocab::StatusText(4));
+}
+
+TEST(EndPhase, NothingWhileAPlacedCityHangsOnThePointer)
+{
+    Ending f(vocab::Barter, 2);
+    ASSERT_TRUE(placement::CellClick(f.flow, 1, 1)); // Alex's city picked up again
+    ASSERT_FALSE(f.mod.Click.DragTag.isEmpty());
+    EndPhase(f.flow);
+    EXPECT_TRUE(f.table.messages.isEmpty()) << "not even asked";
+    EXPECT_EQ(f.mod.Step, 0);
+    EXPECT_FALSE(f.mod.Click.DragTag.isEmpty()) << "the city stays on the pointer";
+    EXPECT_EQ(f.flow.Commands().StatusText, vocab::StatusText(3));
+
+    ASSERT_TRUE(placement::CellClick(f.flow, 3, 3));
+    f.table.AnswerMessage(msg::Yes);
+    EndPhase(f.flow);
+    EXPECT_EQ(f.mod.Step, 1);
+    EXPECT_EQ(f.mod.Players(1)->CityLocation(1, 1), f.mod.CellName(3, 3));
 }
 
 TEST(EndPhase, VotingTypesPutTheStepEndToAVote)
@@ -135,6 +154,22 @@ TEST(EndPhase, NextGenerationStartsWithPlacement)
     EXPECT_EQ(f.mod.Step, 0);
     EXPECT_TRUE(f.mod.Cities(1, 2)); // the next city, waiting to be placed
     EXPECT_TRUE(f.flow.Commands().CityIconVisible[0]);
+}
+
+TEST(EndPhase, TheGenerationEndShowsConsumingOnce)
+{
+    for (int type : {vocab::Barter, vocab::MakingMoney}) {
+        Ending f(type, 2);
+        f.mod.Step = 2;
+        f.mod.Flow.Banker = 1;
+        f.mod.Flow.PlayerOrder = {0, 1, 2, 0, 0, 0, 0};
+        for (double roll : {0.1, 0.2, 0.3, 0.4, 0.5, 0.6}) // the next generation's play order
+            f.dice->Append(roll);
+        f.table.AnswerMessage(msg::Yes);
+        EndPhase(f.flow);
+        EXPECT_EQ(f.mod.Generation, 2) << type;
+        EXPECT_EQ(f.view.Matching("ShowConsuming").size(), 1) << type;
+    }
 }
 
 TEST(ClearCityMarks, DropsTheAuctionMark)

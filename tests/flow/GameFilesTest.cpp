@@ -158,6 +158,42 @@ TEST(GameFiles, AnInterruptedBankPickIsAskedAgain)
     EXPECT_EQ(f.flow.Commands().CheckedMode, -1);
 }
 
+// While an interrupted pick is asked again, the status bar asks for the pick, as in play.
+TEST(GameFiles, TheStatusOfAResumedPickAsksForThePick)
+{
+    struct Case {
+        bool Capitol;
+        int Picker, X, Status;
+    };
+    for (const Case c : {Case{false, 2, 2, 13}, Case{true, 2, 2, 14}}) {
+        SCOPED_TRACE(c.Capitol ? "Capitol" : "Bank");
+        SavedGames f(vocab::MakingMoney, 2, 3);
+        if (c.Capitol) {
+            f.mod.Flow.President = 2;
+            f.mod.CapitolLocation = "PICK1";
+        } else {
+            f.mod.BankLocation = "PICK1";
+        }
+        f.flow.SetStatus(c.Status); // as the pick shows it
+        ASSERT_TRUE(f.SaveAs(f.Path("pick.svg")));
+        f.PlaySomethingElse();
+        int waits = 0;
+        f.table.onWaitForPick = [&] {
+            if (++waits > 3) { // the pick is not taken: the wait ends as for another game
+                ADD_FAILURE() << "the pick was not taken";
+                ++f.mod.Flow.GameNumber;
+                return;
+            }
+            EXPECT_EQ(f.flow.Commands().StatusText, vocab::StatusText(c.Status));
+            EXPECT_EQ(f.mod.Flow.ActingPlayer, c.Picker);
+            dispatch::CellClick(f.flow, c.X, 1);
+        };
+        ASSERT_TRUE(f.Load(f.Path("pick.svg")));
+        EXPECT_EQ(waits, 1);
+        EXPECT_EQ(f.mod.Step, c.Capitol ? 2 : 1);
+    }
+}
+
 TEST(GameFiles, AGameOnAGeneratedMapComesBackOnSaved)
 {
     SavedGames f(vocab::Barter);

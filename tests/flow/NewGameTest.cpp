@@ -230,6 +230,47 @@ TEST(NewGame, SmallMapWarning)
     }
 }
 
+// A New Game that stops once the old game was put away (the small-map "No", a map that cannot be
+// loaded) leaves no game at all: not one "in progress" without players.
+TEST(NewGame, StoppingAfterTheOldGameWasPutAwayLeavesNoGame)
+{
+    for (const char* map : {"Small", "Missing"}) {
+        SCOPED_TRACE(map);
+        NewGameFixture f;
+        f.QueueGame(vocab::Barter, 2, {0.0, 0.0});
+        ASSERT_TRUE(NewGame(f.flow));
+        CBoard small;
+        small.Reset(2, 1);
+        small.SetSettings(0, 0, 0, 5, 100);
+        ASSERT_TRUE(mapfile::WriteMapFile(small, f.folder.filePath("Small.txt")));
+        QFile picture(f.folder.filePath("Small.bmp"));
+        ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+        picture.close();
+
+        f.table.newGames.push_back(NewGameFixture::Choice(vocab::Barter, 2));
+        f.table.maps.push_back(QString::fromLatin1(map));
+        f.table.AnswerMessage(msg::No);
+        f.table.messages.clear();
+        EXPECT_FALSE(NewGame(f.flow));
+        ASSERT_EQ(f.table.messages.size(), 1);
+        EXPECT_EQ(f.table.messages[0].prompt.startsWith("The map you have chosen only has room"),
+                  QString::fromLatin1(map) == "Small");
+
+        EXPECT_FALSE(f.mod.Flow.GameInProgress);
+        EXPECT_FALSE(f.mod.Flow.GameFinished);
+        EXPECT_EQ(f.mod.Step, -1);
+        EXPECT_FALSE(f.mod.Players(1));
+        EXPECT_FALSE(f.flow.Commands().SaveEnabled);
+        EXPECT_FALSE(f.flow.Commands().ScoresEnabled);
+        EXPECT_EQ(f.flow.Commands().GenerationLabel, "No Game In Progress");
+        EXPECT_EQ(f.flow.Commands().StatusText, vocab::StatusText(1));
+        // Nothing runs that leaving could lose: no question.
+        f.table.messages.clear();
+        EXPECT_TRUE(f.flow.Exit());
+        EXPECT_TRUE(f.table.messages.isEmpty());
+    }
+}
+
 TEST(NewGame, ChoosePlayersChecks)
 {
     using newgame::BeginNotice;

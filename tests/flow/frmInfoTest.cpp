@@ -8,6 +8,7 @@
 #include "ui/SkillCardPanel.h"
 
 #include <QLabel>
+#include <functional>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -96,6 +97,55 @@ TEST(frmInfo, ModesFillTableAndPanels)
     EXPECT_TRUE(f.w.lblWarning[0]->isVisible());  // Privileged, not educated
     EXPECT_FALSE(f.w.lblWarning[1]->isVisible()); // Pioneer
     SaveShot(&f.w, "info-page1-player1");
+}
+
+// The production window keeps the new production through the refreshes that follow it (each
+// asks for current resources) until the players hide it, a caller shows current resources, or
+// the generation is settled.
+TEST(frmInfo, TheNewProductionStaysUntilHiddenOrTheGenerationIsSettled)
+{
+    struct Case {
+        const char* what;
+        std::function<void(InfoWindow&)> then;
+        const char* mode;
+    };
+    const Case cases[] = {
+        {"refreshed after production", [](InfoWindow&) {}, "New Production"},
+        {"refreshed during the Capitol pick", [](InfoWindow& f) { f.m.Step = 3; }, "New Production"},
+        {"hidden by \"&OK\"", [](InfoWindow& f) { QTest::mouseClick(f.w.cmdOK, Qt::LeftButton); },
+         "Current Resources"},
+        {"hidden by Escape", [](InfoWindow& f) { QTest::keyClick(&f.w, Qt::Key_Escape); }, "Current Resources"},
+        {"generation settled", [](InfoWindow& f) { f.m.ScoredGeneration = f.m.Generation; }, "Current Resources"},
+        {"next generation", [](InfoWindow& f) {
+             f.m.Generation = 3;
+             f.m.Step = 0;
+         },
+         "Current Resources"},
+        {"another game loaded", [](InfoWindow& f) { ++f.m.Flow.LoadCount; }, "Current Resources"},
+    };
+    for (const Case& c : cases) {
+        InfoWindow f;
+        f.m.Players(1)->SetResourcesProduced(vocab::Wood, 1, 2, 4);
+        f.w.UpdateInfoWindow(1);
+        f.w.ShowInfoWindow("City Production for Generation 2", 1, 0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.w));
+        f.m.Step = 2;
+        c.then(f);
+        f.w.UpdateInfoWindow(2); // what every refresh of the game asks for
+        EXPECT_EQ(f.w.lblMode->text(), c.mode) << c.what;
+        EXPECT_EQ(f.w.lblRes[vocab::Wood]->text(), QString(c.mode) == "New Production" ? "4" : "0") << c.what;
+    }
+
+    // "Show City Info" asks for current resources and gets them.
+    InfoWindow f;
+    f.w.UpdateInfoWindow(1);
+    f.w.ShowInfoWindow("City Production for Generation 2", 1, 0);
+    f.m.Step = 2;
+    f.w.UpdateInfoWindow(2);
+    f.w.ShowInfoWindow("Show City Info", 1, 0);
+    EXPECT_EQ(f.w.lblMode->text(), "Current Resources");
+    f.w.UpdateInfoWindow(2);
+    EXPECT_EQ(f.w.lblMode->text(), "Current Resources");
 }
 
 TEST(frmInfo, CtrlTabWrapsWithinThePage)

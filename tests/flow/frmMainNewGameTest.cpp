@@ -14,6 +14,9 @@
 #include "tests/support/TinyMapFolder.h"
 #include "ui/QtTable.h"
 #include "ui/frmMoney.h"
+#include "panels/BoardPanels.h"
+#include "panels/CellPanels.h"
+#include "savegame/SaveGameFile.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -22,6 +25,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tessellon/Tessellon.h>
@@ -324,4 +328,62 @@ TEST(frmMainNewGame, DraggingStripIconsPlacesTheCities)
     EXPECT_TRUE(f.w->tbButton["End Phase"]->isEnabled());
     EXPECT_TRUE(f.w->mnuEndPhase->isEnabled());
     SaveShot(f.w.get(), "placement-placed");
+}
+
+// A city on the pointer when a game is replaced is let go: the new game's icons can be picked up
+// and placed, and the city panel shows the hovered cell again.
+TEST(frmMainNewGame, NewGameAndLoadEndTheDrag)
+{
+    MainFixture f;
+    f.StartBarter({"Ann", "Bob"}, {0, 3});
+    f.PickUpIcon(0);
+    f.ClickCell(3, 4);
+    f.PickUpIcon(1);
+    f.ClickCell(6, 7);
+    {
+        ModalAnswers a;
+        a.On("frmMsgBox", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Y); });
+        a.On("frmTutorial", [&f](QWidget*) { QTest::mouseClick(f.Table().Tutorial()->cmdOK, Qt::LeftButton); });
+        f.w->mnuEndPhase->trigger();
+    }
+    ASSERT_EQ(f.mod.Step, 1);
+    QTemporaryDir games;
+    const QString stepOne = games.filePath("step1.svg");
+    QString error;
+    ASSERT_TRUE(savegame::SaveGame(stepOne, f.mod, SavedWindow{}, &error)) << error.toStdString();
+
+    auto stillDragging = [&f] {
+        return !f.mod.Click.DragTag.isEmpty() || f.mod.Click.DraggedStripIndex != 0 ||
+               f.w->tsBoard->MousePointer() != 0;
+    };
+
+    // A New Game while Ann's new city hangs on the pointer.
+    f.StartBarter({"Cy", "Di"}, {1, 2});
+    f.PickUpIcon(0);
+    ASSERT_TRUE(stillDragging());
+    f.StartBarter({"Ed", "Flo"}, {4, 5});
+    EXPECT_FALSE(stillDragging());
+    f.PickUpIcon(0);
+    EXPECT_FALSE(f.w->picCity[0]->isVisible()) << "the icon is picked up";
+    f.ClickCell(5, 5);
+    EXPECT_EQ(f.mod.Cities(1, 1)->Location(), f.mod.CellName(5, 5));
+
+    // A load while a placed city was picked up again.
+    f.ClickCell(5, 5);
+    ASSERT_TRUE(stillDragging());
+    f.mod.Flow.GameFileName = stepOne;
+    {
+        ModalAnswers a;
+        a.On("frmMsgBox", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); });
+        f.flow.RunCommand("Load Game File");
+        EXPECT_TRUE(a.seen.isEmpty()) << a.seen.join(", ").toStdString();
+    }
+    ASSERT_EQ(f.mod.Step, 1);
+    ASSERT_EQ(f.mod.Players(1)->Name(), "Ann");
+    EXPECT_FALSE(stillDragging());
+    QTest::mouseMove(f.w->tsBoard, f.CellPixel(2, 2)); // no city there
+    EXPECT_FALSE(f.w->Panels()->City()->pnlCity->isVisible());
+    QTest::mouseMove(f.w->tsBoard, f.CellPixel(6, 7));
+    EXPECT_TRUE(f.w->Panels()->City()->pnlCity->isVisible());
+    EXPECT_EQ(f.w->Panels()->City()->lblName->text(), "Bob");
 }

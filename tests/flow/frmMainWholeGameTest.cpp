@@ -3,12 +3,16 @@
 #include "board/frmChooseMap.h"
 #include "flow/MainFlow.h"
 #include "flow/frmChoosePlayers.h"
+#include "flow/frmInfo.h"
 #include "flow/frmMain.h"
 #include "flow/frmNewGame.h"
 #include "flow/frmSkillDraw.h"
 #include "flow/frmTutorial.h"
 #include "game/MutuMod.h"
 #include "game/Vocabulary.h"
+#include "panels/BoardPanels.h"
+#include "panels/CellPanels.h"
+#include "panels/HexPanel.h"
 #include "scoring/frmScore.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TinyMapFolder.h"
@@ -73,13 +77,14 @@ struct WholeGame {
         a.On("frmTutorial", [&table](QWidget*) { QTest::mouseClick(table.Tutorial()->cmdOK, Qt::LeftButton); });
     }
 
-    void ClickCell(int x, int y)
+    QPoint CellPixel(int x, int y) const
     {
         const tessellon::Tessellon* t = w->tsBoard;
-        QTest::mouseClick(w->tsBoard, Qt::LeftButton, {},
-                          QPoint(int(t->CenterX(int16_t(x), int16_t(y)) / t->PixelTwips()),
-                                 int(t->CenterY(int16_t(y), int16_t(x)) / t->PixelTwips())));
+        return QPoint(int(t->CenterX(int16_t(x), int16_t(y)) / t->PixelTwips()),
+                      int(t->CenterY(int16_t(y), int16_t(x)) / t->PixelTwips()));
     }
+    void ClickCell(int x, int y) { QTest::mouseClick(w->tsBoard, Qt::LeftButton, {}, CellPixel(x, y)); }
+    void HoverCell(int x, int y) { QTest::mouseMove(w->tsBoard, CellPixel(x, y)); }
 };
 
 // A whole Barter game for two, played the way players play it: the menus, the dialogs, the strip
@@ -141,9 +146,20 @@ TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
         w->mnuAMode[0]->trigger();
         clickCell(site(1).first, site(1).second);
         EXPECT_GT(mod.Cities(1, g)->WorkersAllocated(), 0);
+        if (w->Info()->isVisible())
+            QTest::mouseClick(w->Info()->cmdOK, Qt::LeftButton);
         w->mnuEndPhase->trigger();
         ASSERT_EQ(mod.Step, 2);
+        // The production window shows what was produced, and still does once step 2 has begun.
+        EXPECT_TRUE(w->Info()->isVisible());
+        EXPECT_EQ(w->Info()->windowTitle(), QStringLiteral("City Production for Generation %1").arg(g));
+        EXPECT_EQ(w->Info()->lblMode->text(), "New Production");
 
+        // The forest feeds nobody: Ann's cities get a Food each (as from a trade) to live to the
+        // end, Bob's starve.
+        for (int c = 1; c <= g; ++c)
+            if (CCity* city = mod.Cities(1, c))
+                city->AddRes(vocab::Food, 0);
         w->mnuEndPhase->trigger();
     }
     EXPECT_TRUE(gameOverAsked);
@@ -159,6 +175,25 @@ TEST(frmMainWholeGame, BarterFromNewGameToTheEnd)
     ASSERT_EQ(scoreSheets.size(), 3);
     EXPECT_EQ(scoreSheets[0], "");
     EXPECT_TRUE(scoreSheets[2].contains(" (")) << scoreSheets[2].toStdString();
+
+    // The finished game's cities stay in memory for the scores, but nothing of them stays on the
+    // board: no picture, no hex panel, no city in the panel of a cell that held one.
+    int kept = 0;
+    for (int seat = 1; seat <= 2; ++seat)
+        for (int c = 1; c <= vocab::CitiesPerPlayer; ++c) {
+            const CCity* city = mod.Cities(seat, c);
+            if (!city || city->Location().isEmpty())
+                continue;
+            ++kept;
+            int x = 0, y = 0;
+            mod.Naming().CellCoords(city->Location(), &x, &y);
+            EXPECT_TRUE(w->tsBoard->CellPicture(int16_t(x), int16_t(y)).isNull()) << seat << " " << c;
+            const HexPanel* hex = w->Panels()->HexPanelAt((seat - 1) * 3 + c - 1);
+            EXPECT_TRUE(!hex || !hex->isVisible()) << seat << " " << c;
+            g.HoverCell(x, y);
+            EXPECT_FALSE(w->Panels()->City()->pnlCity->isVisible()) << seat << " " << c;
+        }
+    EXPECT_GT(kept, 0) << "no city of the game left to check";
     SaveShot(w, "whole-game-over");
 }
 

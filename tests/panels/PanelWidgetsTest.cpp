@@ -1,4 +1,8 @@
+#include "actions/Dispatcher.h"
 #include "actions/HarvestPlan.h"
+#include "actions/frmWork.h"
+#include "game/MoneyText.h"
+#include "panels/CityTaxDue.h"
 #include "panels/CellPanels.h"
 #include "panels/CityCard.h"
 #include "panels/Float.h"
@@ -7,12 +11,16 @@
 #include "tests/support/ModalHelper.h"
 #include "ui/CellLabels.h"
 #include "ui/frmMoney.h"
+#include "ui/frmMsgBox.h"
+#include "ui/QtTable.h"
+#include "flow/frmInfo.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -222,6 +230,107 @@ TEST(MoneyWindow, RefusesToCloseAndTheMoneyEntryHidesItInstead)
     EXPECT_TRUE(money->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(!money->isVisible(), 1000);
     EXPECT_FALSE(g.w->mnuVMoney->isChecked());
+}
+
+// Planned harvests change the city's free people and its taxes: the panel beside the board and
+// the money window's fund estimate follow at once, with the pointer resting on the city.
+TEST(CityPanels, PlannedHarvestsShowAtOnceBesideTheBoardAndInTheFundEstimate)
+{
+    PanelGame g(UpDown, vocab::MakingMoney);
+    frmMoney* money = g.w->Money();
+    g.w->OpenMoneyWindow();
+    g.Hover(g.AnnX, g.AnnY); // Ann is on turn
+    CityPanel* panel = g.Panels().City();
+    ASSERT_TRUE(panel->pnlCity->isVisible());
+    ASSERT_EQ(panel->lblName->text(), "Ann");
+    ASSERT_EQ(panel->lblWorkers->text(), "4,000");
+    const QString fund = money->lblGovFund->text();
+
+    // The production window: one Food harvest fewer on the first slot, then "&OK".
+    ModalAnswers a;
+    a.On("frmWork", [](QWidget* d) {
+        auto* work = qobject_cast<frmWork*>(d);
+        QTest::mouseClick(work->cmdHarvestDown[vocab::Food], Qt::LeftButton);
+        QTest::mouseClick(work->cmdOK, Qt::LeftButton);
+    });
+    g.flow.mnuAMode(0);
+    dispatch::CellClick(g.flow, g.AnnX, g.AnnY);
+    ASSERT_EQ(a.seen, QStringList{"frmWork"});
+    const CCity& ann = *g.mod.Cities(1, 1);
+    ASSERT_NE(ann.FreePeople(), 4);
+    EXPECT_EQ(panel->lblWorkers->text(), GroupedNumber(ann.FreePeople() * 1000));
+    EXPECT_NE(money->lblGovFund->text(), fund);
+
+    // A harvest click on the popup's box.
+    const QString before = money->lblGovFund->text();
+    ASSERT_TRUE(g.Panels().pnlCityInfo->isVisible());
+    const int free = ann.FreePeople();
+    QTest::mouseClick(g.Panels().pnlCityInfo->Harvest[vocab::Fiber], Qt::LeftButton);
+    ASSERT_LT(ann.FreePeople(), free);
+    EXPECT_EQ(panel->lblWorkers->text(), GroupedNumber(ann.FreePeople() * 1000));
+    EXPECT_NE(money->lblGovFund->text(), before);
+    EXPECT_EQ(money->lblGovFund->text(), MoneyText("$", [&g] {
+                  qint64 fund = g.mod.GovernmentFund;
+                  for (int p : {1, 2, 4})
+                      fund += CityTaxDue(g.mod, *g.mod.Cities(p, 1));
+                  return fund;
+              }()));
+}
+
+// During the Bank pick the windows over the board step aside and the status bar keeps naming
+// what to click; once the pick is made they come back.
+TEST(CityPanels, WindowsOverTheBoardStepAsideDuringABankPick)
+{
+    PanelGame g(UpDown, vocab::MakingMoney);
+    g.mod.BankLocation.clear();
+    g.mod.Flow.Banker = 1; // Ann
+    g.flow.SetStep(0);
+    // The production window, a city's card and the money window, all over the board.
+    const QPoint overBoard = g.w->pnlBoard->mapToGlobal(QPoint(20, 20));
+    frmInfo* info = g.w->Info();
+    g.w->ShowInfoWindow("City Production for Generation 1", 1, 0);
+    info->move(overBoard);
+    frmMoney* money = g.w->Money();
+    g.w->OpenMoneyWindow();
+    money->move(overBoard + QPoint(40, 40));
+    g.Hover(g.BobX, g.BobY);
+    Float* card = g.Panels().TearOffPopup(false);
+    ASSERT_TRUE(card);
+    card->move(overBoard + QPoint(80, 80));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(info->isVisible() && money->isVisible() && card->isVisible());
+
+    const QString bankStatus = "Click one of the Banker's cities to become the Bank";
+    bool picked = false;
+    ModalAnswers a;
+    a.On("frmMsgBox", [&](QWidget* d) {
+        const QString prompt = g.w->Table().MsgBox()->lblMessage->text();
+        QTest::keyClick(d, Qt::Key_Y); // a question is agreed to; a notice closes with Return
+        if (d->isVisible())
+            QTest::keyClick(d, Qt::Key_Return);
+        if (!prompt.contains("please choose one of your cities"))
+            return;
+        QTimer::singleShot(0, g.w.get(), [&] {
+            EXPECT_EQ(g.mod.Step, 3);
+            EXPECT_FALSE(info->isVisible());
+            EXPECT_FALSE(money->isVisible());
+            EXPECT_FALSE(card->isVisible());
+            EXPECT_EQ(g.w->lblStatus->text(), bankStatus);
+            // A New Game given up meanwhile leaves the status naming the pick.
+            g.w->mnuGNew->trigger();
+            EXPECT_EQ(g.w->lblStatus->text(), bankStatus);
+            picked = true;
+            dispatch::CellClick(g.flow, g.AnnX, g.AnnY);
+        });
+    });
+    a.On("frmNewGame", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); });
+    g.flow.RunCommand("End Phase");
+    EXPECT_TRUE(picked);
+    EXPECT_EQ(g.mod.BankLocation, g.mod.CellName(g.AnnX, g.AnnY));
+    EXPECT_EQ(g.mod.Step, 1);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_TRUE(money->isVisible());
+    EXPECT_TRUE(card->isVisible());
 }
 
 TEST(MoneyWindow, AutonomyHasNoGovernmentPanel)

@@ -1,14 +1,7 @@
-#include "tests/support/ModalHelper.h"
+#include "tests/support/ModalActionsEnd.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
-
-namespace {
-// A modal action that no window claimed ends with its test.
-class ModalActionsEndWithTheTest : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { CancelPendingModalActions(); }
-};
-} // namespace
 
 int main(int argc, char** argv)
 {

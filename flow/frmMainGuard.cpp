@@ -1,0 +1,61 @@
+// The main window answers for the game when an error reaches the event dispatch: the player is
+// told, and the game is put back as it was before the command.
+#include "flow/frmMain.h"
+
+#include "flow/GameSnapshot.h"
+#include "flow/MainFlow.h"
+#include "flow/Table.h"
+#include "game/MutuMod.h"
+#include "savegame/SaveGameFile.h"
+#include "ui/QtTable.h"
+
+namespace {
+const QString kTitle = QStringLiteral("App.Title");
+// A box of its own (the system-modal style): the game's message box may be the very window
+// whose handling failed.
+constexpr int kOwnBox = 4096;
+} // namespace
+
+QString frmMain::RecoveryFile() const { return mod_.Flow.MapFolder + QStringLiteral("Recovery.svg"); }
+
+void frmMain::CommandStarts()
+{
+    snapshot_.reset();
+    if (closing_)
+        return;
+    snapshot_ = std::make_unique<GameSnapshot>(snapshot::Take(flow_));
+}
+
+void frmMain::OtherEventStarts() { snapshot_.reset(); }
+
+void frmMain::ErrorCaught(const QString& message)
+{
+    QString text = message;
+    if (snapshot_)
+        text += QStringLiteral("\n\nThe game goes back to where it was before.");
+    table_->ShowMessage(text, int(msg::OKOnly) | int(msg::Critical) | kOwnBox, kTitle);
+}
+
+void frmMain::CommandFailed()
+{
+    const std::unique_ptr<GameSnapshot> before = std::move(snapshot_);
+    QString why;
+    if (before && snapshot::Restore(flow_, *before, &why)) {
+        ApplyCommands();
+        return;
+    }
+    // The game as it is cannot be trusted, and the one before cannot be shown: it may at least
+    // be kept in a file.
+    const QString path = RecoveryFile();
+    QString prompt = QStringLiteral("The game could not be put back as it was before the error.");
+    if (!why.isEmpty())
+        prompt += QLatin1Char('\n') + why;
+    prompt += QStringLiteral("\n\nSave it to the file \"%1\"?").arg(path);
+    if (table_->AskMessage(prompt, int(msg::YesNo) | int(msg::Exclamation) | kOwnBox, kTitle) != msg::Yes)
+        return;
+    QString error;
+    const bool saved = before ? snapshot::Write(*before, path, &error) : savegame::SaveGame(path, mod_, {}, &error);
+    table_->ShowMessage(saved ? QStringLiteral("The game was saved to \"%1\".").arg(path)
+                              : QStringLiteral("The game could not be saved.\n") + error,
+                        int(msg::OKOnly) | int(saved ? msg::Information : msg::Exclamation) | kOwnBox, kTitle);
+}
