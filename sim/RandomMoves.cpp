@@ -105,12 +105,9 @@ void BuildFrom(Context& c, std::pair<int, int> builder, std::optional<std::pair<
     // How far a cell is from the nearest city other than the builder (or from the target).
     auto distance = [&](std::pair<int, int> cell) {
         double best = 1e300;
-        const QPointF from = geo.Center({int16_t(cell.first), int16_t(cell.second)});
         for (const auto& t : others)
-            if (t != builder) {
-                const QPointF d = geo.Center({int16_t(t.first), int16_t(t.second)}) - from;
-                best = std::min(best, d.x() * d.x() + d.y() * d.y());
-            }
+            if (t != builder)
+                best = std::min(best, CentreDistance2(geo, cell.first, cell.second, t.first, t.second));
         return best;
     };
     auto start = starts[c.Table.Pick(int(starts.size()))];
@@ -243,9 +240,7 @@ void BuildToBank(Context& c, int player)
     const auto target = targets[c.Table.Pick(int(targets.size()))];
     const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
     auto distance = [&](std::pair<int, int> cell) {
-        const QPointF d = geo.Center({int16_t(cell.first), int16_t(cell.second)}) -
-                          geo.Center({int16_t(target.first), int16_t(target.second)});
-        return d.x() * d.x() + d.y() * d.y();
+        return CentreDistance2(geo, cell.first, cell.second, target.first, target.second);
     };
     BuildFrom(c, *std::min_element(builders.begin(), builders.end(),
                                    [&](auto l, auto r) { return distance(l) < distance(r); }),

@@ -34,11 +34,7 @@ std::optional<ai::Cell> RandomSeat::CitySite(const MutuMod& mod, int, const QLis
         int bx = 0, by = 0;
         mod.Naming().CellCoords(mod.BankLocation, &bx, &by);
         const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
-        const QPointF centre = geo.Center({int16_t(bx), int16_t(by)});
-        auto distance = [&](const ai::Cell& cell) {
-            const QPointF d = geo.Center({int16_t(cell.X), int16_t(cell.Y)}) - centre;
-            return d.x() * d.x() + d.y() * d.y();
-        };
+        auto distance = [&](const ai::Cell& cell) { return CentreDistance2(geo, cell.X, cell.Y, bx, by); };
         QList<ai::Cell> near = free;
         std::stable_sort(near.begin(), near.end(),
                          [&](const ai::Cell& l, const ai::Cell& r) { return distance(l) < distance(r); });
