@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST(Simulator, AGameWithABrokenPlayOrderIsRefusedNotPlayedForever)
     SimOptions o;
     o.Seed = 2743;
     o.MapFolder = kMaps;
-    o.LoadFile = QStringLiteral(MUTUARA_TEST_DATA_DIR "/turn-never-reaches-player-2.svg");
+    o.LoadFile = QStringLiteral(MUTUARA_SOURCE_DIR "/tests/sim/data/turn-never-reaches-player-2.svg");
     o.MaxSteps = 2;
     const SimResult r = SimulateGame(o, 0);
     EXPECT_TRUE(r.Failure.contains("the play order does not list each of the 2 players once"))
@@ -111,7 +112,7 @@ TEST(Simulator, CitiesNoClickReachesAreLeftAlone)
     SimOptions o;
     o.Seed = 1623;
     o.MapFolder = kMaps;
-    o.LoadFile = QStringLiteral(MUTUARA_TEST_DATA_DIR "/city-off-its-cell-name.svg");
+    o.LoadFile = QStringLiteral(MUTUARA_SOURCE_DIR "/tests/sim/data/city-off-its-cell-name.svg");
     o.MaxSteps = 2;
     for (int k = 0; k < 20; ++k) {
         const SimResult r = SimulateGame(o, k);
