@@ -216,8 +216,9 @@ bool PermissionRound::CheckRows(MainFlow& flow, QList<Payment>* payments)
         Payment pay{i, d, 0};
         if (mod_.GameType == vocab::MakingMoney) {
             total += row.Price;
-            if (payer->Money() < total) {
-                row.Price = std::max(0, payer->Money() + row.Price - total);
+            const int available = payer->Money() + moneyChange_;
+            if (available < total) {
+                row.Price = std::max(0, available + row.Price - total);
                 FailRow(i);
                 return false;
             }
@@ -293,13 +294,14 @@ bool PermissionRound::Accept(MainFlow& flow)
 }
 
 bool AskPermission(MainFlow& flow, const QString& message, const Permitters& permitters,
-                   int votesNeeded, int tieBreaker, int reservedPeople)
+                   int votesNeeded, int tieBreaker, int reservedPeople, int moneyChange)
 {
     MutuMod& mod = flow.Mod();
     if (!mod.Ask())
         throw std::logic_error("a permission round needs a table to ask the players at");
     PermissionRound round(mod, message, permitters, votesNeeded, tieBreaker);
     round.ReservePeople(reservedPeople);
+    round.SetMoneyChange(moneyChange);
     round.SetUp();
     mod.Ask()->AskPermission(flow, round);
     return round.Accepted();

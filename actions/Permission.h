@@ -72,6 +72,9 @@ public:
     int FailedRow() const { return failedRow_; }
     // People of the paying city kept for the action itself.
     void ReservePeople(int thousands) { reserved_ = thousands; }
+    // What the action itself adds to (or takes from) the payer's money once accepted: prices
+    // are paid from what he holds after it.
+    void SetMoneyChange(int hundreds) { moneyChange_ = hundreds; }
     bool Accepted() const { return accepted_; }
 
 private:
@@ -105,14 +108,16 @@ private:
     QStringList costItems_;
     int failedRow_ = -1;
     int reserved_ = 0;
+    int moneyChange_ = 0;
     bool accepted_ = false;
 };
 
 // Holds the round at the table; true when the action was accepted. reservedPeople: thousands
 // of people the action itself takes from the paying city once accepted, which road-use
-// payments in education cannot spend.
+// payments in education cannot spend; moneyChange: what the action adds to the payer's money
+// once accepted (negative: what it takes), which prices are paid from.
 bool AskPermission(MainFlow& flow, const QString& message, const Permitters& permitters,
-                   int votesNeeded, int tieBreaker, int reservedPeople = 0);
+                   int votesNeeded, int tieBreaker, int reservedPeople = 0, int moneyChange = 0);
 
 // The city that pays road-use prices in the next round: the action's acting city.
 void SetCostTag(MutuMod& mod, const QString& location);

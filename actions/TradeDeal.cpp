@@ -42,6 +42,7 @@ void TradeDeal::Reset()
         prices_[1][size_t(r)] = p2 ? p2->SellingPrice(r, number2_, mod_.Generation) : 0;
     }
     money_ = {p1 ? p1->Money() : 0, p2 ? p2->Money() : 0};
+    priceSet_ = {};
     sides_ = {};
     for (int s = 0; s < 2; ++s)
         ShowSide(s);
@@ -87,21 +88,22 @@ void TradeDeal::ShowSide(int s)
         return;
     }
     if (!fair_) {
-        // A seller names the price before each sale.
-        side.SliderEnabled = side.PriceEnabled = true;
-        side.ArrowEnabled = false;
+        // A seller names his price once; it holds for every unit of the resource he sells in
+        // this window, so that "&OK" books each sale at the price it was made at.
+        const bool set = priceSet_[size_t(s)][size_t(r)];
+        if (set)
+            side.Slider = prices_[size_t(s)][size_t(r)];
+        side.SliderEnabled = side.PriceEnabled = !set;
+        side.ArrowEnabled = set;
         return;
     }
+    // A unit whose work rounds to no price cannot be priced by hand either: it is not for sale.
     const int price = FairPrice(s, r);
-    if (price != 0) {
+    if (price != 0)
         prices_[size_t(s)][size_t(r)] = price;
-        side.Slider = price;
-        side.ArrowEnabled = true;
-        side.PriceEnabled = side.SliderEnabled = false;
-    } else {
-        side.ArrowEnabled = false;
-        side.PriceEnabled = side.SliderEnabled = true;
-    }
+    side.Slider = price;
+    side.ArrowEnabled = price != 0;
+    side.PriceEnabled = side.SliderEnabled = false;
 }
 
 void TradeDeal::SelectTab(int s, int tab)
@@ -123,9 +125,10 @@ void TradeDeal::SetSlider(int s, int value)
 void TradeDeal::SetPrice(int s)
 {
     Side& side = sides_[size_t(s)];
-    if (side.Tab == 6 || !side.PriceEnabled)
+    if (fair_ || side.Tab == 6 || !side.PriceEnabled)
         return;
     prices_[size_t(s)][size_t(side.Tab - 1)] = side.Slider;
+    priceSet_[size_t(s)][size_t(side.Tab - 1)] = true;
     side.PriceEnabled = side.SliderEnabled = false;
     side.ArrowEnabled = true;
 }

@@ -63,6 +63,9 @@ private:
     bool moneyTab_, fair_;
     std::array<std::array<int, 5>, 2> counts_{};
     std::array<std::array<int, 5>, 2> prices_{};
+    // Making Money: whether the side set its price of the resource in this window (a price is
+    // set once and holds until "&Reset").
+    std::array<std::array<bool, 5>, 2> priceSet_{};
     std::array<int, 2> money_{}, oldMoney_{};
     std::array<Side, 2> sides_;
     std::array<int, 5> change_{};

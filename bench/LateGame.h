@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QString>
 #include <cstdio>
+#include "SourcePaths.h"
 
 namespace bench {
 

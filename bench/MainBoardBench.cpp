@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <tessellon/Tessellon.h>
+#include "SourcePaths.h"
 
 namespace {
 

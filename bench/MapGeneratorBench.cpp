@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include "SourcePaths.h"
 
 // state.range(0): 1 yields to the event loop after every cell, as the map choice window does.
 static void BM_GenerateShippedMap(benchmark::State& state)

@@ -22,3 +22,9 @@ int SideOfDirection(int direction, int orientation)
         side += 6;
     return side;
 }
+
+double CentreDistance2(const tessellon::HexGeometry& geo, int x1, int y1, int x2, int y2)
+{
+    const QPointF d = geo.Center({int16_t(x1), int16_t(y1)}) - geo.Center({int16_t(x2), int16_t(y2)});
+    return d.x() * d.x() + d.y() * d.y();
+}

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include "SourcePaths.h"
 
 namespace {
 bool HasCatalogue(const QString& dir)

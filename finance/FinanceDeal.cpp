@@ -75,13 +75,29 @@ void FinanceDeal::Commit()
     tagBalance_ = custBalance_;
 }
 
+namespace {
+struct Flows {
+    int Issued, Borrowed, Repaid;
+};
+Flows Compare(int bank, int money, int balance)
+{
+    Flows f{};
+    f.Borrowed = money < 0 ? 0 : (money + 199) / 200 * 200;
+    f.Repaid = f.Borrowed - balance;
+    f.Issued = bank + f.Borrowed - f.Repaid;
+    return f;
+}
+} // namespace
+
+int FinanceDeal::Issued() const
+{
+    return Compare(tagBank_ - recBank_, tagMoney_ - recMoney_, tagBalance_ - recBalance_).Issued;
+}
+
 QString FinanceDeal::Summary() const
 {
-    int issued = tagBank_ - recBank_;
-    int borrowed = tagMoney_ - recMoney_;
-    borrowed = borrowed < 0 ? 0 : (borrowed + 199) / 200 * 200;
-    const int repaid = borrowed - (tagBalance_ - recBalance_);
-    issued += borrowed - repaid;
+    const auto [issued, borrowed, repaid] =
+        Compare(tagBank_ - recBank_, tagMoney_ - recMoney_, tagBalance_ - recBalance_);
     QString lines;
     if (issued > 0)
         lines += QStringLiteral("\r\nBanker's money increased by ") + Money(issued);

@@ -41,9 +41,16 @@ public:
 
     // What "&OK" would change, as the summary lines ("" when nothing).
     QString Summary() const;
+    // The new money the committed values issue (the summary's "Banker's money increased by").
+    int Issued() const;
     int CommittedBankMoney() const { return tagBank_; }
     int CommittedCustMoney() const { return tagMoney_; }
     int CommittedCustBalance() const { return tagBalance_; }
+    // What the committed values change against the records the window started from. The
+    // visit applies these, not the values: a road-use price paid in the round must stay paid.
+    int BankChange() const { return tagBank_ - recBank_; }
+    int CustMoneyChange() const { return CustomerShown() ? tagMoney_ - recMoney_ : 0; }
+    int CustBalanceChange() const { return CustomerShown() ? tagBalance_ - recBalance_ : 0; }
 
 private:
     void UpdateSlider(int money);

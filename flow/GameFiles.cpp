@@ -89,6 +89,9 @@ void Continue(MainFlow& flow, const SavedGame& saved, bool undo)
 
     for (const CTransportation::Link& link : mod.Transport.Links())
         DrawLink(mod, link.Loc1, link.Loc2, link.Player);
+    // The board drawn here holds the permanent lines only: a line whose finish was being
+    // chosen when the game was saved left no stroke to take away.
+    mod.Click.TempLinePopped = true;
 
     InitGame(flow);
     flow.SetStep(saved.Step);
@@ -210,6 +213,7 @@ bool LoadGameFile(MainFlow& flow, const QString& path)
         Notice(mod, error, msg::Exclamation);
         return false;
     }
+    flow.GameReplaced();
     ShowReplacedGame(flow, outcome.Saved, outcome.Warnings);
     return true;
 }

@@ -11,8 +11,9 @@
 namespace info {
 
 namespace {
-// Production reads slots 0..7; the marks count the harvests it will run.
-constexpr int MarkedSlots = 8;
+// The marks count the harvests production will run: every slot the production window can
+// plan, 0..12.
+constexpr int MarkedSlots = vocab::CitySlots;
 
 bool AnyHarvestPlanned(const MutuMod& m)
 {

@@ -243,15 +243,8 @@ void MainFlow::TurnIndicatorClick()
 
 bool MainFlow::PickWait(const QString& watched)
 {
-    const FlowState& f = mod_.Flow;
-    const int16_t loads = f.LoadCount;
-    const int16_t saves = f.SaveCount;
-    const int16_t game = f.GameNumber;
-    const QString file = f.GameFileName;
-    auto replaced = [&] {
-        return f.LoadCount != loads || (f.GameFileName != file && f.SaveCount == saves) ||
-               f.GameNumber != game || quitting_;
-    };
+    const int games = gamesReplaced_;
+    auto replaced = [&] { return gamesReplaced_ != games || quitting_; };
     while (watched == kPicking && !replaced()) {
         if (!mod_.Ask())
             throw std::logic_error("PickWait needs a table to wait at");

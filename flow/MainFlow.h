@@ -45,6 +45,10 @@ public:
     // Processes window events until watched is no longer "PICK1" or the game was replaced;
     // true when the pick ended normally.
     bool PickWait(const QString& watched);
+    // Every load and every New Game that puts the running game away calls this, so that a
+    // pick of the game replaced ends. The count belongs to this run alone: counters read from
+    // a file can match those of the game they replace.
+    void GameReplaced() { ++gamesReplaced_; }
 
     void UpdateEverything();
     QList<QStringList> GetVoters() const;
@@ -71,4 +75,5 @@ private:
     MainCommands commands_;
     std::map<QString, std::function<void()>> toolbarCommands_;
     bool quitting_ = false;
+    int gamesReplaced_ = 0;
 };

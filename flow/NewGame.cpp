@@ -94,6 +94,7 @@ bool NewGame(MainFlow& flow)
     view.CloseAllFloats();
     placement::ForgetDrag(flow);
     view.RedrawBoard();
+    flow.GameReplaced();
     const bool wasInProgress = f.GameInProgress;
     const bool putAway = f.GameInProgress || f.GameFinished;
     PutAwayOldGame(flow);

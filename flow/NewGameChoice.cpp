@@ -1,5 +1,7 @@
 #include "flow/NewGameChoice.h"
 
+#include "game/FixedText.h"
+
 #include <QSet>
 
 namespace newgame {
@@ -9,12 +11,20 @@ int PlayersFromKey(QChar key)
     return key >= QLatin1Char('1') && key <= QLatin1Char('6') ? key.digitValue() : 0;
 }
 
+bool NameFitsFile(const QString& name)
+{
+    for (QChar ch : name)
+        if (ch.unicode() > 0xFF)
+            return false;
+    return name.size() <= MaxNameLength;
+}
+
 bool BeginEnabled(const QStringList& names, const QList<int>& colors, int n)
 {
     if (names.size() < n || colors.size() < n)
         return false;
     for (int i = 0; i < n; ++i)
-        if (names[i].isEmpty() || colors[i] < 0)
+        if (fixedtext::TrimBlanks(names[i]).isEmpty() || !NameFitsFile(names[i]) || colors[i] < 0)
             return false;
     return true;
 }
@@ -29,9 +39,10 @@ QString BeginNotice(const QStringList& names, const QList<int>& colors, int n)
     }
     QSet<QString> seenNames;
     for (int i = 0; i < n && i < names.size(); ++i) {
-        if (seenNames.contains(names[i]))
+        const QString name = fixedtext::TrimBlanks(names[i]);
+        if (seenNames.contains(name))
             return QStringLiteral("Please choose unique names.");
-        seenNames.insert(names[i]);
+        seenNames.insert(name);
     }
     return {};
 }

@@ -26,10 +26,15 @@ inline int ScrollFromPlayers(int players) { return 7 - players; }
 // A digit key "1".."6" sets the number of players; any other key gives 0 (ignored).
 int PlayersFromKey(QChar key);
 
-// "&Begin" is enabled while every name of the first n is non-empty and every colour chosen
-// (colour < 0: none chosen).
+// Whether a saved game can hold the name as typed: one byte per character (Latin-1). Names
+// that cannot would come back altered, possibly equal to another player's.
+bool NameFitsFile(const QString& name);
+
+// "&Begin" is enabled while every name of the first n is non-empty once trimmed and fits the
+// file, and every colour chosen (colour < 0: none chosen).
 bool BeginEnabled(const QStringList& names, const QList<int>& colors, int n);
 // The notice "&Begin" gives for the first n rows, or "" when the choice may start a game.
+// Names are compared as the players' records read them back, without the blanks around them.
 QString BeginNotice(const QStringList& names, const QList<int>& colors, int n);
 
 // The rows "/fillp" puts into Choose Players: six names and colours.

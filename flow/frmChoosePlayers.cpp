@@ -2,6 +2,7 @@
 
 #include "flow/NewGameChoice.h"
 #include "flow/Table.h"
+#include "game/FixedText.h"
 #include "game/Vocabulary.h"
 #include "ui/Stacking.h"
 
@@ -13,6 +14,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+// A name box takes only what a saved game can hold, so that names come back as typed.
+class NameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return newgame::NameFitsFile(input) ? Acceptable : Invalid;
+    }
+};
+
+} // namespace
 
 frmChoosePlayers::frmChoosePlayers(Table& table, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -48,6 +64,7 @@ frmChoosePlayers::frmChoosePlayers(Table& table, QWidget* parent)
         txtName[k] = new QLineEdit(this);
         txtName[k]->setObjectName(QStringLiteral("txtName%1").arg(i));
         txtName[k]->setMaxLength(newgame::MaxNameLength);
+        txtName[k]->setValidator(new NameValidator(txtName[k]));
         txtName[k]->setMinimumWidth(txtName[k]->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
         cboColor[k] = new QComboBox(this);
         cboColor[k]->setObjectName(QStringLiteral("cboColor%1").arg(i));
@@ -134,7 +151,7 @@ int frmChoosePlayers::Ask(int n)
     // The first empty name waits for typing; with every name filled in, "&Begin" does.
     QWidget* focus = cmdBegin;
     for (int i = 0; i < players_; ++i)
-        if (txtName[size_t(i)]->text().isEmpty()) {
+        if (fixedtext::TrimBlanks(txtName[size_t(i)]->text()).isEmpty()) {
             focus = txtName[size_t(i)];
             break;
         }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include "SourcePaths.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

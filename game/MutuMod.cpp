@@ -59,6 +59,9 @@ void MutuMod::SetView(Presentation* view) { view_ = view ? view : &SilentPresent
 
 CCity* MutuMod::CityAt(const QString& location) const
 {
+    // An unplaced city has no location: "" names no cell, so it finds no city.
+    if (location.isEmpty())
+        return nullptr;
     for (int p = 1; p <= vocab::MaxPlayers; ++p)
         for (int c = 1; c <= vocab::CitiesPerPlayer; ++c)
             if (CCity* city = Cities(p, c); city && city->Location() == location)
@@ -68,6 +71,8 @@ CCity* MutuMod::CityAt(const QString& location) const
 
 int16_t MutuMod::CityOwnerAt(const QString& location) const
 {
+    if (location.isEmpty())
+        return 0;
     for (int p = 1; p <= vocab::MaxPlayers; ++p)
         for (int c = 1; c <= vocab::CitiesPerPlayer; ++c)
             if (CCity* city = Cities(p, c); city && city->Location() == location)
@@ -77,6 +82,8 @@ int16_t MutuMod::CityOwnerAt(const QString& location) const
 
 int16_t MutuMod::CityNumberAt(const QString& location) const
 {
+    if (location.isEmpty())
+        return 0;
     for (int p = 1; p <= vocab::MaxPlayers; ++p)
         for (int c = 1; c <= vocab::CitiesPerPlayer; ++c)
             if (CCity* city = Cities(p, c); city && city->Location() == location)

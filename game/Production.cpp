@@ -5,6 +5,8 @@
 #include "game/Numeric.h"
 #include "game/Vocabulary.h"
 
+#include <algorithm>
+
 namespace {
 QString EventMessage(const MutuMod& m, const QString& cell, int kind, int resource, int amount)
 {
@@ -147,13 +149,15 @@ void ProduceResources(MutuMod& m)
                     run.workers -= run.lost;
                     run.lost = 0;
                 }
-                if (h > 0 && run.produced == 0)
-                    run.produced = -1;
-
                 player->SetWorkersAllocated(
                     r, c, g, num::ToInt16(player->WorkersAllocated(r, c, g) + run.workers));
-                player->SetResourcesProduced(
-                    r, c, g, num::ToInt16(player->ResourcesProduced(r, c, g) + run.produced));
+                // -1 marks a kind that was planned and yielded nothing; another slot of the
+                // kind that did produce replaces the mark, so the total is what the city got.
+                const int total = player->ResourcesProduced(r, c, g);
+                if (run.produced > 0)
+                    player->SetResourcesProduced(r, c, g, num::ToInt16(std::max(total, 0) + run.produced));
+                else if (h > 0 && total == 0)
+                    player->SetResourcesProduced(r, c, g, -1);
                 city->SetHarvests(s, 0);
                 city->SetResourceType(s, 0);
 

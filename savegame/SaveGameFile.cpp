@@ -66,6 +66,27 @@ bool ExtractFile(const QString& path, const QByteArray& bytes, QString* error)
     return WriteWhole(path, bytes, error);
 }
 
+// Both map files or neither: when the second cannot be written, the first gets back what it
+// held, so the folder's "Saved" map stays whole, whichever game it belongs to.
+bool ExtractMap(const QDir& folder, const SavedMap& map, QString* error)
+{
+    const QString text = folder.filePath(SavedMapName + QStringLiteral(".txt"));
+    const QString picture = folder.filePath(SavedMapName + QStringLiteral(".bmp"));
+    QByteArray before;
+    const bool existed = QFileInfo(text).isFile();
+    if (existed && !ReadWhole(text, &before, error))
+        return false;
+    if (!ExtractFile(text, map.Data, error))
+        return false;
+    if (ExtractFile(picture, map.Picture, error))
+        return true;
+    if (existed)
+        WriteWhole(text, before, nullptr);
+    else
+        QFile::remove(text);
+    return false;
+}
+
 } // namespace
 
 namespace savegame {
@@ -137,17 +158,19 @@ bool LoadGame(const QString& path, MutuMod& game, LoadOutcome* outcome, QString*
     if (!ReplayDepletions(saved, board, &why))
         return Fail(error, QStringLiteral("%1: %2").arg(fileName, why));
 
+    // The game goes on from the map files: the board picture, "Save Map As..." and the next
+    // save all read them. A game whose map cannot be put there is not loaded at all, rather
+    // than played on, and saved again, with whatever "Saved" map the folder holds.
+    if (embedded && !ExtractMap(folder, *saved.EmbeddedMap, &why))
+        return Fail(error, QStringLiteral("%1: the map this game was played on could not be written to the map "
+                                          "folder, so the game was not loaded.\n%2")
+                               .arg(fileName, why));
+
     QStringList warnings;
     // Each load is counted in the file itself.
     saved.LoadCount = CountUp(saved.LoadCount);
     if (!WriteCounterAt(path, PosLoadCount, saved.LoadCount, &why))
         warnings << QStringLiteral("The load count could not be recorded in the saved game: %1").arg(why);
-    if (embedded) {
-        for (const auto& [suffix, data] : {std::pair{QStringLiteral(".txt"), saved.EmbeddedMap->Data},
-                                          std::pair{QStringLiteral(".bmp"), saved.EmbeddedMap->Picture}})
-            if (!ExtractFile(folder.filePath(SavedMapName + suffix), data, &why))
-                warnings << QStringLiteral("The saved game's map could not be extracted: %1").arg(why);
-    }
 
     CommitSavedGame(saved, std::move(board), game);
     game.Flow.GameFileName = path;

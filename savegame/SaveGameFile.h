@@ -30,10 +30,10 @@ struct LoadOutcome {
 };
 
 // Reads the saved game at path into the game. Everything is checked first: the file, the map
-// (the embedded one, or the map folder's) and the depletions. Only then is the raised load count
-// written back to the file, an embedded map extracted as "Saved" in the map folder, and the game
-// replaced; failures of those two writes are warnings. On failure the game, the file and the map
-// folder are left exactly as they were and *error says what is wrong.
+// (the embedded one, or the map folder's) and the depletions. Then an embedded map is extracted
+// as "Saved" in the map folder (a failure fails the load), the raised load count is written back
+// to the file (a failure is a warning) and the game replaced. On failure the game, the file and
+// the map folder are left exactly as they were and *error says what is wrong.
 bool LoadGame(const QString& path, MutuMod& game, LoadOutcome* outcome = nullptr,
               QString* error = nullptr);
 

@@ -1,6 +1,7 @@
 #include "sim/RandomMoves.h"
 
 #include "actions/Dispatcher.h"
+#include "actions/Permitters.h"
 #include "actions/Transportation.h"
 #include "board/BoardGeometry.h"
 #include "finance/FinanceAction.h"
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace randommoves {
 namespace {
@@ -69,14 +72,14 @@ void Check(bool ok, const QString& what)
 
 } // namespace
 
-void BuildLine(Context& c, int player)
+namespace {
+
+// A line from the builder city towards a target cell, or, without one, towards the nearest
+// other city most of the time.
+void BuildFrom(Context& c, std::pair<int, int> builder, std::optional<std::pair<int, int>> target)
 {
     MutuMod& mod = c.Flow.Mod();
-    const auto cities = PlacedCities(mod, player);
-    if (cities.isEmpty())
-        return;
     c.Flow.mnuAMode(1);
-    const auto builder = cities[c.Table.Pick(int(cities.size()))];
     Click(c, builder);
     if (mod.Click.BuilderLocation.isEmpty()) {
         ++c.Counts["line-no-people"];
@@ -97,20 +100,18 @@ void BuildLine(Context& c, int player)
                 starts.append({x, y});
             }
     const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
-    const auto others = PlacedCities(mod, 0);
-    // How far a cell is from the nearest city other than the builder.
+    const auto others = target ? QList<std::pair<int, int>>{*target} : PlacedCities(mod, 0);
+    const double aimed = target ? 1.0 : 0.7;
+    // How far a cell is from the nearest city other than the builder (or from the target).
     auto distance = [&](std::pair<int, int> cell) {
         double best = 1e300;
-        const QPointF from = geo.Center({int16_t(cell.first), int16_t(cell.second)});
         for (const auto& t : others)
-            if (t != builder) {
-                const QPointF d = geo.Center({int16_t(t.first), int16_t(t.second)}) - from;
-                best = std::min(best, d.x() * d.x() + d.y() * d.y());
-            }
+            if (t != builder)
+                best = std::min(best, CentreDistance2(geo, cell.first, cell.second, t.first, t.second));
         return best;
     };
     auto start = starts[c.Table.Pick(int(starts.size()))];
-    if (c.Table.Chance(0.7))
+    if (c.Table.Chance(aimed))
         start = *std::min_element(starts.begin(), starts.end(),
                                   [&](auto l, auto r) { return distance(l) < distance(r); });
     Click(c, start);
@@ -138,7 +139,7 @@ void BuildLine(Context& c, int player)
     }
     // Lines mostly head for the nearest other city, so that cities come to be joined.
     int pick = c.Table.Pick(int(finishes.size()));
-    if (c.Table.Chance(0.7))
+    if (c.Table.Chance(aimed))
         for (int i = 0; i < finishes.size(); ++i)
             if (distance(finishes[i]) < distance(finishes[pick]))
                 pick = i;
@@ -171,6 +172,79 @@ void BuildLine(Context& c, int player)
     }
     c.Observe();
     c.Flow.mnuAMode(-1);
+}
+
+} // namespace
+
+void BuildLine(Context& c, int player)
+{
+    const auto cities = PlacedCities(c.Flow.Mod(), player);
+    if (!cities.isEmpty())
+        BuildFrom(c, cities[c.Table.Pick(int(cities.size()))], std::nullopt);
+}
+
+bool ReachesBankOverOthersLines(const MutuMod& mod, int player)
+{
+    const int banker = mod.Flow.Banker;
+    if (player == banker || !mod.CityAt(mod.BankLocation))
+        return false;
+    TransportRoutes all;
+    for (int k = 1; k <= vocab::CitiesPerPlayer; ++k)
+        if (const CCity* city = mod.Cities(player, k); city && MutuMod::IsLocationSet(city->Location()))
+            if (const auto routes = mod.Transport.GetPath(city->Location(), mod.BankLocation))
+                all += *routes;
+    return IndicesToNames(mod, all, banker, player).kind == Permitters::Kind::Groups;
+}
+
+void BuildToBank(Context& c, int player)
+{
+    MutuMod& mod = c.Flow.Mod();
+    const int banker = mod.Flow.Banker;
+    if (player == banker || !mod.CityAt(mod.BankLocation))
+        return;
+    auto joined = [&](std::pair<int, int> cell) {
+        return mod.Transport.IsConnected(mod.CellName(cell.first, cell.second), mod.BankLocation);
+    };
+    // The carrier, the first seat that is not the Banker's, makes its way to the Bank and then
+    // heads for the other seats' cities that are not joined to it; those seats head for the
+    // carrier's cities. Either way their routes to the Bank run over the carrier's lines.
+    int carrier = 1;
+    while (carrier <= vocab::MaxPlayers && (carrier == banker || !mod.Players(carrier)))
+        ++carrier;
+    const auto own = PlacedCities(mod, player);
+    QList<std::pair<int, int>> builders;
+    for (const auto& cell : own)
+        if (joined(cell))
+            builders << cell;
+    QList<std::pair<int, int>> targets;
+    if (builders.isEmpty()) {
+        builders = own;
+        if (player == carrier) {
+            int x = 0, y = 0;
+            mod.Naming().CellCoords(mod.BankLocation, &x, &y);
+            targets << std::pair{x, y};
+        } else {
+            targets = PlacedCities(mod, carrier);
+        }
+    } else if (player == carrier) {
+        for (int p = 1; p <= vocab::MaxPlayers; ++p)
+            if (p != player && p != banker)
+                for (const auto& cell : PlacedCities(mod, p))
+                    if (!joined(cell))
+                        targets << cell;
+    }
+    if (builders.isEmpty() || targets.isEmpty())
+        return;
+    ++c.Counts["line-to-bank"];
+    // From the player's city nearest to the target.
+    const auto target = targets[c.Table.Pick(int(targets.size()))];
+    const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
+    auto distance = [&](std::pair<int, int> cell) {
+        return CentreDistance2(geo, cell.first, cell.second, target.first, target.second);
+    };
+    BuildFrom(c, *std::min_element(builders.begin(), builders.end(),
+                                   [&](auto l, auto r) { return distance(l) < distance(r); }),
+              target);
 }
 
 void Educate(Context& c, int player)
@@ -236,6 +310,15 @@ void Trade(Context& c, int player)
     std::array<QList<int16_t>, 5> before;
     for (int r = 0; r < 5; ++r)
         before[size_t(r)] = units(r);
+    // Autonomy: a unit whose work rounds to no fair price is not for sale.
+    auto priceless = [&](const CCity* city) {
+        std::array<int, 5> n{};
+        for (int r = 0; r < 5; ++r)
+            for (int16_t cost : city->Stock(r).Items())
+                n[size_t(r)] += std::nearbyint(cost / 100.0) == 0 ? 1 : 0;
+        return n;
+    };
+    const auto pricelessA = priceless(a), pricelessB = priceless(b);
     const bool sale = mod.GameType == vocab::MakingMoney && mod.CityOwnerAt(a->Location()) != mod.CityOwnerAt(b->Location());
     Click(c, first);
     Click(c, second);
@@ -246,6 +329,8 @@ void Trade(Context& c, int player)
         Check(sale || after == before[size_t(r)],
               QStringLiteral("a trade changed what units of %1 cost").arg(vocab::ResourceName(r)));
     }
+    Check(mod.GameType != vocab::Autonomy || (priceless(a) == pricelessA && priceless(b) == pricelessB),
+          QStringLiteral("a trade sold a unit that has no fair price"));
     ++c.Counts[mod.Click.FirstLocation.isEmpty() ? QStringLiteral("trade") : QStringLiteral("trade-not-joined")];
     c.Observe();
     c.Flow.mnuAMode(-1);
@@ -258,13 +343,24 @@ int Finance(Context& c)
     if (!banker)
         return 0;
     const int bankBefore = banker->Money();
+    const FlowState& f = mod.Flow;
+    const int customer = f.PlayerOrder[size_t(std::clamp<int>(f.TurnPosition, 0, 6))];
     qint64 moneyBefore = 0, balancesBefore = 0;
+    std::array<qint64, 7> held{};
     for (int p = 1; p <= 6; ++p)
         if (const CPlayer* player = mod.Players(p)) {
             moneyBefore += player->Money();
             balancesBefore += player->Balance();
+            held[size_t(p)] = player->Money();
         }
     FinanceAction(c.Flow);
+    // Someone besides the Banker and the customer was paid: a price for the roads to the Bank.
+    for (int p = 1; p <= 6; ++p)
+        if (const CPlayer* player = mod.Players(p); player && p != customer && p != mod.Flow.Banker &&
+                                                     player->Money() > held[size_t(p)]) {
+            ++c.Counts["finance-road-price"];
+            break;
+        }
     qint64 moneyAfter = 0, balancesAfter = 0;
     for (int p = 1; p <= 6; ++p)
         if (const CPlayer* player = mod.Players(p)) {

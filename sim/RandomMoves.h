@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 class MainFlow;
+class MutuMod;
 class RandomTable;
 
 namespace randommoves {
@@ -28,6 +29,13 @@ struct Context {
 // A line from one of the player's cities, from its cell or a cell joined to it, to a random
 // allowed neighbour on the board.
 void BuildLine(Context& c, int player);
+// Making Money: lines that make seats reach the Bank over another seat's lines, which may ask a
+// price for the finance visit. One seat builds towards the Bank and then towards the cities of
+// the seats not joined to it; those seats build towards its cities.
+void BuildToBank(Context& c, int player);
+// Whether the player's every way to the Bank uses lines of seats other than his and the
+// Banker's, whose owners must be asked.
+bool ReachesBankOverOthersLines(const MutuMod& mod, int player);
 // One of the player's cities educates a random city.
 void Educate(Context& c, int player);
 // The player on turn visits the bank (Making Money); returns the money the bank issued, the

@@ -2,22 +2,19 @@
 
 #include "actions/BarterDeal.h"
 #include "actions/Education.h"
+#include "actions/HarvestPlan.h"
+#include "actions/Permission.h"
 #include "actions/TradeDeal.h"
 #include "finance/Collections.h"
 #include "finance/FinanceDeal.h"
 #include "finance/FundDistribution.h"
-#include "actions/HarvestPlan.h"
-#include "actions/Permission.h"
 #include "flow/Election.h"
 #include "flow/MessageBoxRules.h"
 #include "flow/SkillDraw.h"
+#include "game/MutuMod.h"
 
+#include <QRegularExpression>
 #include <stdexcept>
-
-namespace {
-// Players agree far more often than not, so games move on while refusals still happen.
-constexpr double kAgree = 0.85;
-} // namespace
 
 RandomTable::RandomTable(uint64_t seed, int gameType, int players, QString mapName)
     : dice_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL), gameType_(gameType),
@@ -27,16 +24,54 @@ RandomTable::RandomTable(uint64_t seed, int gameType, int players, QString mapNa
 
 int RandomTable::Pick(int n) { return n < 1 ? 0 : std::min(n - 1, int(dice_.Rnd() * n)); }
 
-int RandomTable::AskMessage(const QString&, int buttons, const QString&)
+int RandomTable::GroupAnswer(const QList<int>& offered, const std::function<int()>& draw)
+{
+    if (!groupAnswer_ || !offered.contains(*groupAnswer_))
+        groupAnswer_ = draw();
+    return *groupAnswer_;
+}
+
+int RandomTable::SeatOf(const QString& name) const
+{
+    if (!mod_)
+        return 0;
+    if (const int seat = mod_->PlayerIndexByName(name); seat > 0)
+        return seat;
+    static const QRegularExpression city(QStringLiteral(" City \\d$"));
+    QString player = name;
+    player.remove(city);
+    return mod_->PlayerIndexByName(player);
+}
+
+int RandomTable::ActingOr(int fallback) const
+{
+    if (SeatAt(Acting))
+        return Acting;
+    if (SeatAt(fallback))
+        return fallback;
+    for (int seat = 1; seat <= 6; ++seat)
+        if (SeatAt(seat))
+            return seat;
+    return 0;
+}
+
+// Every seat answers; the first that does not take the default button decides.
+int RandomTable::AskMessage(const QString& prompt, int buttons, const QString&)
 {
     ++Questions;
     const QList<int> offered = mesgbox::ButtonSet(buttons);
     if (offered.isEmpty())
         return msg::OK;
-    if (offered.size() == 1 || Chance(kAgree))
-        return offered.first();
-    ++Refusals;
-    return offered[1 + Pick(int(offered.size()) - 1)];
+    groupAnswer_.reset();
+    int answer = offered.first();
+    for (int seat = 1; seat <= 6 && answer == offered.first(); ++seat)
+        if (ai::Seat* s = SeatAt(seat); s && mod_ && mod_->Players(seat))
+            answer = s->Answer(*mod_, seat, prompt, offered);
+    if (!offered.contains(answer))
+        answer = offered.first();
+    if (answer != offered.first())
+        ++Refusals;
+    return answer;
 }
 
 void RandomTable::ShowMessage(const QString& prompt, int, const QString&) { LastNotice = prompt; }
@@ -77,39 +112,34 @@ void RandomTable::DrawSkillCards(SkillDraw& draw)
 
 bool RandomTable::PlanHarvests(HarvestPlan& plan)
 {
-    const int clicks = Pick(12);
-    for (int i = 0; i < clicks && plan.SlotCount() > 0; ++i) {
-        const int t = 1 + Pick(plan.SlotCount());
-        const int r = Pick(5);
-        if (Chance(0.85))
-            plan.Up(r, t);
-        else
-            plan.Down(r, t);
-    }
-    return Chance(0.9);
+    ai::Seat* s = SeatAt(plan.Player());
+    return s && mod_ && s->PlanHarvests(*mod_, plan);
 }
 
 void RandomTable::AskPermission(MainFlow& flow, PermissionRound& round)
 {
+    if (!mod_)
+        return;
+    const int actor = ActingOr(SeatOf(round.Payer()));
     for (int attempt = 0; attempt < 12; ++attempt) {
         for (int i = 0; i < round.Rows().size(); ++i) {
-            if (round.CostPanel() && !round.CostItems().isEmpty() && Chance(0.5))
-                round.ChooseCostItem(i, Chance(0.6) ? 0 : Pick(int(round.CostItems().size())));
-            if (round.CostPanel() && round.CostItems().isEmpty() && Chance(0.3))
-                round.SetPrice(i, Pick(30));
-            if (round.CostPanel() && !round.CostItems().isEmpty() && round.Rows()[i].CostItem < 0)
-                round.ChooseCostItem(i, 0);
-            round.SetYes(i, Chance(0.8));
+            const int seat = SeatOf(round.Rows()[i].Name);
+            if (ai::Seat* s = SeatAt(seat ? seat : actor))
+                s->AnswerRow(*mod_, seat ? seat : actor, round, i);
         }
-        if ((round.OkEnabled() || round.StarEnabled()) && Chance(0.9)) {
-            if (round.Accept(flow))
+        ai::Seat* s = SeatAt(actor);
+        switch (s ? s->MoveRound(*mod_, actor, round) : ai::RoundMove::Cancel) {
+        case ai::RoundMove::Accept:
+            if ((round.OkEnabled() || round.StarEnabled()) && round.Accept(flow))
                 return;
-            continue; // a price could not be paid: that row now says "No"
+            break; // a price could not be paid: that row now says "No"
+        case ai::RoundMove::NextGroup:
+            if (round.RetryEnabled())
+                round.NextGroup();
+            break;
+        case ai::RoundMove::Cancel: return; // "&Cancel"
+        case ai::RoundMove::Wait: break;
         }
-        if (round.RetryEnabled() && Chance(0.5))
-            round.NextGroup();
-        else if (Chance(0.15))
-            return; // "&Cancel"
     }
 }
 
@@ -117,104 +147,68 @@ void RandomTable::Elect(ElectionBallot& ballot)
 {
     for (int i = 0; i < 6; ++i) {
         const ElectionBallot::Row& row = ballot.RowAt(i);
-        if (!row.Visible)
+        if (!row.Visible || !mod_)
             continue;
-        ballot.ClickName(i);
-        ballot.Choose(i, Chance(0.1) || row.Candidates.isEmpty()
-                             ? QString()
-                             : row.Candidates[Pick(int(row.Candidates.size()))]);
-        if (ballot.CampaignFund()) {
-            if (Chance(0.5))
-                ballot.SetMoney(i, Pick(row.MoneyMax / 4 + 1));
-            if (Chance(0.5))
-                ballot.SetWorkers(i, Pick(row.WorkersMax + 1));
-        }
-        ballot.ClickName(i);
+        const int seat = SeatOf(row.Name);
+        if (ai::Seat* s = SeatAt(seat))
+            s->Vote(*mod_, seat, ballot, i);
     }
 }
 
 void RandomTable::ChooseEducationCost(EducationCost& cost)
 {
-    if (cost.MoneyGame()) {
-        if (Chance(0.6))
-            cost.SetMoney(Pick(cost.SliderMax() + 1));
-        return;
-    }
-    for (int tries = 0; tries < 3; ++tries) {
-        cost.ChooseTab(1 + Pick(6));
-        if (cost.OkEnabled())
-            return;
-    }
-    cost.ChooseTab(1); // "None"
+    const int seat = SeatOf(cost.Payer());
+    if (ai::Seat* s = SeatAt(seat); s && mod_)
+        s->ChooseEducationCost(*mod_, seat, cost);
 }
 
 bool RandomTable::Barter(BarterDeal& deal)
 {
-    for (int clicks = Pick(6); clicks > 0; --clicks) {
-        const int r = Pick(5);
-        if (Chance(0.5))
-            deal.Right(r);
-        else
-            deal.Left(r);
-    }
-    return deal.OkEnabled() && Chance(0.85);
+    const int first = SeatOf(deal.CityName(0)), second = SeatOf(deal.CityName(1));
+    ai::Seat* proposer = SeatAt(first);
+    if (!mod_ || !proposer || !proposer->ProposeBarter(*mod_, first, deal))
+        return false;
+    ai::Seat* partner = SeatAt(second);
+    return second == first || !partner || partner->AgreesToBarter(*mod_, second, deal);
 }
 
 bool RandomTable::Trade(TradeDeal& deal)
 {
-    for (int clicks = Pick(8); clicks > 0; --clicks) {
-        const int s = Pick(2);
-        deal.SelectTab(s, 1 + Pick(deal.MoneyTab() ? 6 : 5));
-        if (deal.SideAt(s).PriceEnabled && deal.SideAt(s).SliderEnabled) {
-            deal.SetSlider(s, Pick(deal.SideAt(s).SliderMax + 1));
-            deal.SetPrice(s);
-        } else if (deal.SideAt(s).Tab == 6) {
-            deal.SetSlider(s, Pick(deal.SideAt(s).SliderMax / 4 + 1));
-        }
-        deal.Arrow(s);
-    }
-    return Chance(0.85);
+    const int first = SeatOf(deal.CityName(0)), second = SeatOf(deal.CityName(1));
+    ai::Seat* proposer = SeatAt(first);
+    if (!mod_ || !proposer || !proposer->ProposeTrade(*mod_, first, deal))
+        return false;
+    ai::Seat* partner = SeatAt(second);
+    return second == first || !partner || partner->AgreesToTrade(*mod_, second, deal);
 }
 
 bool RandomTable::ManageFinances(FinanceDeal& deal)
 {
-    // The Banker mostly issues money and customers mostly borrow, so that money reaches the
-    // players and later auctions have bidders.
-    if (!deal.CustomerShown() && Chance(0.7))
-        for (int k = 1 + Pick(3); k > 0; --k)
-            deal.Up();
-    for (int clicks = Pick(4); clicks > 0; --clicks) {
-        switch (Pick(3)) {
-        case 0:
-            if (!deal.CustomerShown())
-                deal.Up();
-            break;
-        case 1: deal.Right(); break;
-        default:
-            deal.SetSlider(Pick(deal.SliderMax() + 1));
-            deal.Left();
-            break;
-        }
-    }
-    return Chance(0.85);
+    const int customer = SeatOf(deal.CustomerName()), banker = SeatOf(deal.BankerName());
+    ai::Seat* c = SeatAt(customer);
+    ai::Seat* b = SeatAt(banker);
+    if (!mod_ || !c || !b)
+        return false;
+    const int asked = customer == banker ? 0 : c->LoansWanted(*mod_, customer, deal);
+    b->Issue(*mod_, banker, deal, asked);
+    return c->Borrow(*mod_, customer, deal);
 }
 
 void RandomTable::DistributeFund(FundDistribution& distribution)
 {
     ++Moves[QStringLiteral("distribution")];
-    for (int guard = 0; guard < 20 && !distribution.OkEnabled(); ++guard) {
-        distribution.Select(Pick(int(distribution.Names().size())));
-        if (Chance(0.4))
-            distribution.SetSlider(Pick(distribution.SliderMax() + 1));
-        distribution.Give();
-    }
+    const int president = mod_ ? mod_->Flow.President : 0;
+    const int seat = SeatAt(president) ? president : SeatOf(distribution.Names().value(distribution.Selected()));
+    if (ai::Seat* s = SeatAt(seat))
+        s->DistributeFund(*mod_, seat, distribution);
 }
 
 void RandomTable::AskToAuction(AuctionNotice& notice)
 {
     ++Moves[QStringLiteral("auction")];
     for (int seat = 1; seat <= 6; ++seat)
-        notice.Answer(seat, Chance(0.5));
+        if (ai::Seat* s = SeatAt(seat); s && mod_)
+            notice.Answer(seat, s->JoinsAuction(*mod_, seat, notice));
     if (onNoticed)
         onNoticed(notice);
 }
@@ -223,10 +217,8 @@ void RandomTable::Bid(AuctionBids& bids)
 {
     for (int round = 0; round < 3; ++round)
         for (int seat = 1; seat <= 6; ++seat)
-            if (bids.Enabled(seat) && Chance(0.8)) {
-                bids.Place(seat, bids.Bid(seat) + Pick(bids.MaxBid(seat) - bids.Bid(seat) + 1));
-                ++Moves[QStringLiteral("bid")];
-            }
+            if (ai::Seat* s = SeatAt(seat); s && mod_ && bids.Enabled(seat))
+                s->Bid(*mod_, seat, bids, round);
     if (onBidden)
         onBidden(bids);
 }
@@ -236,9 +228,8 @@ bool RandomTable::Collect(Collection& collection)
     ++Moves[QStringLiteral("collection")];
     if (onCollecting)
         onCollecting(collection);
-    for (int clicks = Pick(10); clicks > 0; --clicks) {
-        collection.Select(Pick(int(collection.Cities().size())));
-        collection.Right(Pick(5));
-    }
-    return Chance(0.9);
+    const int seat = ActingOr(SeatOf(collection.Cities().value(0)));
+    const int winner = SeatOf(collection.Cities().value(0));
+    ai::Seat* s = SeatAt(winner ? winner : seat);
+    return s && mod_ && s->Collect(*mod_, winner ? winner : seat, collection);
 }

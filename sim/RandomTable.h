@@ -1,23 +1,36 @@
 #pragma once
 
-// A table whose players answer every question with a random legal choice from their own seeded
-// generator, for games played without windows. The game's own dice are separate, so the
-// players' choices do not shift the rules' rolls.
+// The table of games played without windows: each question goes to the seat it concerns (a
+// random or a computer player). The random players draw from the table's own seeded generator;
+// the game's own dice are separate, so the players' choices do not shift the rules' rolls.
 
+#include "ai/Seat.h"
 #include "flow/NewGameChoice.h"
 #include "flow/Table.h"
 #include "game/Random.h"
 
+#include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 class RandomTable : public Table {
 public:
     RandomTable(uint64_t seed, int gameType, int players, QString mapName);
 
+    // The game whose players sit here, and who sits in each seat 1..6.
+    void SetGame(const MutuMod* mod) { mod_ = mod; }
+    void SetSeat(int seat, ai::Seat* s) { seats_[size_t(seat)] = s; }
+    ai::Seat* SeatAt(int seat) const { return seat >= 1 && seat <= 6 ? seats_[size_t(seat)] : nullptr; }
+    // The seat whose move is under way (0 none): it presses the permission window's buttons
+    // and proposes the exchanges it started.
+    int Acting = 0;
+
     // 0..n-1; 0 when n < 1.
     int Pick(int n);
     bool Chance(double probability) { return dice_.Rnd() < probability; }
+    // The random players' one answer to the current question, drawn the first time it is asked.
+    int GroupAnswer(const QList<int>& offered, const std::function<int()>& draw);
 
     int AskMessage(const QString& prompt, int buttons, const QString& title) override;
     void ShowMessage(const QString& prompt, int buttons, const QString& title) override;
@@ -25,7 +38,7 @@ public:
     void WaitForPick() override;
     bool ChooseNewGame(NewGameChoice& choice) override;
     QString ChooseMap(bool cancelAllowed) override;
-    // The random players never save or load.
+    // The players never save or load.
     QString ChooseSaveFile(const QString&, const QString&) override { return {}; }
     QString ChooseLoadFile(const QString&, const QString&) override { return {}; }
     void DrawSkillCards(SkillDraw& draw) override;
@@ -56,8 +69,15 @@ public:
     int Refusals = 0;
 
 private:
+    // The seat of a player's name or of a city's display name ("Alex City 1"); 0 when none.
+    int SeatOf(const QString& name) const;
+    int ActingOr(int fallback) const;
+
     SeededRandom dice_;
     int gameType_;
     int players_;
     QString mapName_;
+    const MutuMod* mod_ = nullptr;
+    std::array<ai::Seat*, 7> seats_{};
+    std::optional<int> groupAnswer_;
 };

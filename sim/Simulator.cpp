@@ -3,6 +3,7 @@
 #include "actions/Dispatcher.h"
 #include "actions/HarvestPlan.h"
 #include "actions/Placement.h"
+#include "board/BoardGeometry.h"
 #include "board/MapCatalogue.h"
 #include "flow/MainFlow.h"
 #include "flow/EndPhase.h"
@@ -13,15 +14,18 @@
 #include "scoring/ScoreValues.h"
 #include "sim/AuctionAudit.h"
 #include "sim/Invariants.h"
-#include "sim/RandomMoves.h"
+#include "ai/ComputerSeat.h"
+#include "sim/RandomSeat.h"
 #include "sim/RandomTable.h"
 
 #include <QDir>
+#include <QPointF>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -51,6 +55,20 @@ public:
         mod_.Flow.MapFolder = options.MapFolder;
         mod_.Flow.MapName = map_;
         mod_.Flow.ShowTutorialCards = false;
+        table_.SetGame(&mod_);
+        for (int seat = 1; seat <= 6; ++seat) {
+            const int n = int(options.Seats.size());
+            const int turned = options.RotateSeats && n > 0 && seat <= n ? (seat - 1 + index) % n : seat - 1;
+            const QString kind = options.Seats.value(turned, QStringLiteral("random"));
+            if (kind == QLatin1String("cpu")) {
+                auto cpu = std::make_unique<ai::ComputerSeat>(seed_ * 7919 + uint64_t(seat));
+                cpus_[size_t(seat)] = cpu.get();
+                seats_[size_t(seat)] = std::move(cpu);
+            } else {
+                seats_[size_t(seat)] = std::make_unique<RandomSeat>(table_);
+            }
+            table_.SetSeat(seat, seats_[size_t(seat)].get());
+        }
         table_.onWaitForPick = [this] { MakePick(); };
         table_.onNoticed = [this](const AuctionNotice& notice) { audit_.Noticed(notice); };
         table_.onBidden = [this](const AuctionBids& bids) { audit_.Bidden(bids); };
@@ -121,6 +139,19 @@ private:
                 score.Generations.push_back(ps.Generations[size_t(g)].Value);
         const ScoreSummary summary = ComputeScoreSummary(mod_);
         score.Final = summary.Rows[size_t(seat)].FinalEntry;
+        score.Kind = seats_[size_t(seat)]->Kind();
+        const CPlayer* player = mod_.Players(seat);
+        for (int c = 1; c <= 3; ++c)
+            if (MutuMod::IsLocationSet(player->CityLocation(c, c))) {
+                ++score.Cities;
+                if (!mod_.Cities(seat, c))
+                    ++score.Starved;
+            }
+        if (const ai::ComputerSeat* cpu = cpus_[size_t(seat)]) {
+            score.Decisions = cpu->Times().Count;
+            score.DecisionSeconds = cpu->Times().Seconds;
+            score.WorstDecisionSeconds = cpu->Times().Worst;
+        }
         return score;
     }
 
@@ -199,6 +230,7 @@ private:
             case 2: TradeAfterProduction(); break;
             default: break;
             }
+            table_.Acting = 0;
             const int step = mod_.Step, generation = mod_.Generation;
             const int distributions = table_.Moves[QStringLiteral("distribution")];
             EndPhase(flow_);
@@ -210,67 +242,45 @@ private:
         }
     }
 
-    // The production action: each player, on turn in Making Money, plans some cities through
-    // the production window and clicks some harvests straight onto cities.
+    // The production action: each player, on turn in Making Money, plans his cities, then makes
+    // his other moves.
     void PlanHarvests()
     {
         const bool turns = mod_.GameType == vocab::MakingMoney;
         const int rounds = turns ? int(WaitingSeats().size()) : 1;
         for (int round = 0; round < rounds; ++round) {
             flow_.mnuAMode(0);
-            for (int p = 1; p <= 6; ++p) {
-                if (!mod_.Players(p) || (turns && p != OnTurn()))
-                    continue;
-                for (int c = 1; c <= mod_.Generation && c <= 3; ++c) {
-                    const CCity* city = mod_.Cities(p, c);
-                    if (!city || !MutuMod::IsLocationSet(city->Location()))
-                        continue;
-                    if (table_.Chance(0.5)) {
-                        int x = 0, y = 0;
-                        mod_.Naming().CellCoords(city->Location(), &x, &y);
-                        dispatch::CellClick(flow_, x, y);
-                        Count("plan-window");
-                    } else {
-                        for (int k = table_.Pick(6); k > 0; --k) {
-                            CycleHarvest(flow_, p, c, table_.Pick(5));
-                            Count("harvest-click");
-                        }
-                    }
-                    Observe();
+            ai::Moves moves{flow_, counts_, [this] { Observe(); }, [this](long long issued) { moneyTotal_ += issued; }};
+            for (int p = 1; p <= 6; ++p)
+                if (mod_.Players(p) && (!turns || p == OnTurn())) {
+                    table_.Acting = p;
+                    seats_[size_t(p)]->PlanProduction(moves, p);
                 }
-            }
-            randommoves::Context context{flow_, table_, counts_, [this] { Observe(); }};
-            for (int p = 1; p <= 6; ++p) {
-                if (!mod_.Players(p) || (turns && p != OnTurn()))
-                    continue;
-                for (int tries = 0; tries < 3; ++tries)
-                    if (table_.Chance(0.6))
-                        randommoves::BuildLine(context, p);
-                if (table_.Chance(0.25))
-                    randommoves::Educate(context, p);
-                if (table_.Chance(0.3))
-                    randommoves::Trade(context, p);
-                if (turns && table_.Chance(0.3)) {
-                    moneyTotal_ += randommoves::Finance(context);
-                    Observe();
+            for (int p = 1; p <= 6; ++p)
+                if (mod_.Players(p) && (!turns || p == OnTurn())) {
+                    table_.Acting = p;
+                    seats_[size_t(p)]->CityActions(moves, p);
                 }
-            }
+            table_.Acting = 0;
             if (turns)
                 flow_.TurnIndicatorClick();
         }
         flow_.mnuAMode(-1);
     }
 
-    // After production only trading is open.
+    // After production only trading and finance are open.
     void TradeAfterProduction()
     {
         const bool turns = mod_.GameType == vocab::MakingMoney;
-        randommoves::Context context{flow_, table_, counts_, [this] { Observe(); }};
         const int rounds = turns ? int(WaitingSeats().size()) : 1;
         for (int round = 0; round < rounds; ++round) {
+            ai::Moves moves{flow_, counts_, [this] { Observe(); }, [this](long long issued) { moneyTotal_ += issued; }};
             for (int p = 1; p <= 6; ++p)
-                if (mod_.Players(p) && (!turns || p == OnTurn()) && table_.Chance(0.5))
-                    randommoves::Trade(context, p);
+                if (mod_.Players(p) && (!turns || p == OnTurn())) {
+                    table_.Acting = p;
+                    seats_[size_t(p)]->AfterProduction(moves, p);
+                }
+            table_.Acting = 0;
             if (turns)
                 flow_.TurnIndicatorClick();
         }
@@ -359,70 +369,87 @@ private:
             mod_.Click.StripMouseDown = 1;
             if (!placement::PickUpStripIcon(flow_, p - 1))
                 throw SimFailure(QStringLiteral("player %1's city cannot be picked up").arg(p).toStdString());
-            if (table_.Chance(0.05)) {
-                placement::PutBack(flow_);
+            table_.Acting = p;
+            const int dropped = DropSomewhere(p, true);
+            if (dropped < 0)
+                return false;
+            if (dropped == 0) {
                 Count("put-back");
                 Observe();
                 continue;
             }
-            if (!DropSomewhere(p))
-                return false;
             Count("place");
             Observe();
-            if (mod_.GameType != vocab::MakingMoney && table_.Chance(0.1) && MoveCity(p))
+            if (seats_[size_t(p)]->MovesCity(mod_, p) && MoveCity(p) > 0)
                 Count("move");
         }
+        table_.Acting = 0;
         return true;
     }
 
-    // Drops the dragged city on a random free city site; false when the board has none left.
-    bool DropSomewhere(int p)
+    QList<ai::Cell> Cells(bool (*allowed)(const MutuMod&, int, int)) const
     {
-        QList<std::pair<int, int>> free;
+        QList<ai::Cell> cells;
         for (int x = 1; x <= mod_.Board.BoardWidth(); ++x)
             for (int y = 1; y <= mod_.Board.BoardHeight(); ++y)
-                if (placement::CanDrop(mod_, x, y))
-                    free.append({x, y});
+                if (allowed(mod_, x, y))
+                    cells.append({x, y});
+        return cells;
+    }
+
+    // Drops the dragged city where its seat chooses: 1 placed, 0 put back on the strip (only when
+    // mayPutBack), -1 no free city site left on the board.
+    int DropSomewhere(int p, bool mayPutBack)
+    {
+        const QList<ai::Cell> free = Cells(placement::CanDrop);
         if (free.isEmpty()) {
             Count("no-room");
-            return false;
+            return -1;
         }
-        const auto [x, y] = free[table_.Pick(int(free.size()))];
-        dispatch::CellClick(flow_, x, y);
+        const std::optional<ai::Cell> site = seats_[size_t(p)]->CitySite(mod_, p, free, mayPutBack);
+        if (!site) {
+            placement::PutBack(flow_);
+            return 0;
+        }
+        if (!free.contains(*site))
+            throw SimFailure(QStringLiteral("player %1 chose a site that is not free").arg(p).toStdString());
+        dispatch::CellClick(flow_, site->X, site->Y);
         const CCity* city = mod_.Cities(p, mod_.Generation);
-        if (!city || city->Location() != mod_.CellName(x, y))
+        if (!city || city->Location() != mod_.CellName(site->X, site->Y))
             throw SimFailure(QStringLiteral("player %1's city was not placed on a free site").arg(p).toStdString());
-        return true;
+        return 1;
     }
 
     // Picks the player's city of this generation up again and places it elsewhere.
-    bool MoveCity(int p)
+    int MoveCity(int p)
     {
         const CCity* city = mod_.Cities(p, mod_.Generation);
         if (!city)
-            return false;
+            return 0;
         int x = 0, y = 0;
         mod_.Naming().CellCoords(city->Location(), &x, &y);
         dispatch::CellClick(flow_, x, y);
         if (mod_.Click.DraggedStripIndex != p)
             throw SimFailure(QStringLiteral("player %1's new city cannot be moved").arg(p).toStdString());
         Observe();
-        return DropSomewhere(p);
+        return DropSomewhere(p, false);
     }
 
     // The Banker or the President picks one of their cities that the rules allow.
     void MakePick()
     {
         Observe(); // the pick step has begun
-        QList<std::pair<int, int>> allowed;
-        for (int x = 1; x <= mod_.Board.BoardWidth(); ++x)
-            for (int y = 1; y <= mod_.Board.BoardHeight(); ++y)
-                if (placement::CanPick(mod_, x, y))
-                    allowed.append({x, y});
+        const QList<ai::Cell> allowed = Cells(placement::CanPick);
         if (allowed.isEmpty())
             throw SimFailure("the acting player has no city to pick");
-        const auto [x, y] = allowed[table_.Pick(int(allowed.size()))];
-        dispatch::CellClick(flow_, x, y);
+        const int picker = mod_.Flow.ActingPlayer;
+        ai::Seat* seat = table_.SeatAt(picker);
+        if (!seat)
+            throw SimFailure(QStringLiteral("nobody sits in seat %1 to make the pick").arg(picker).toStdString());
+        const ai::Cell cell = seat->Pick(mod_, picker, allowed);
+        if (!allowed.contains(cell))
+            throw SimFailure(QStringLiteral("player %1 picked a city the rules do not allow").arg(picker).toStdString());
+        dispatch::CellClick(flow_, cell.X, cell.Y);
         Count("pick");
     }
 
@@ -437,10 +464,14 @@ private:
     std::pair<int, int> savedAt_{-9, -9};
     qint64 moneyTotal_ = 0;
     AuctionAudit audit_{mod_};
+    std::array<std::unique_ptr<ai::Seat>, 7> seats_;
+    std::array<ai::ComputerSeat*, 7> cpus_{};
     QString auctionFailure_;
 };
 
 } // namespace
+
+bool IsSeatKind(const QString& kind) { return kind == QLatin1String("cpu") || kind == QLatin1String("random"); }
 
 SimResult SimulateGame(const SimOptions& options, int index)
 {
@@ -475,7 +506,8 @@ QByteArray ResultJson(const SimResult& r)
         scores.append(QJsonObject{{"seat", score.Seat},
                                   {"name", score.Name},
                                   {"generations", generations},
-                                  {"final", score.Final}});
+                                  {"final", score.Final},
+                                  {"kind", score.Kind}});
     }
     o.insert("scores", scores);
     if (!r.Failure.isEmpty())

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <array>
 #include <map>
@@ -21,7 +22,15 @@ struct SimOptions {
     QString SaveDir;   // "" no saved games
     QString LoadFile;  // a saved game to continue instead of a new game
     int MaxSteps = 0;  // 0 plays to the end; else stops after this many steps
+    // The kind of each seat from seat 1 on, "cpu" or "random"; seats beyond the list are random.
+    QStringList Seats;
+    // Game k seats the kinds of Seats turned by k places (seat i takes kind i + k), so that over
+    // a series no seat position favours a kind.
+    bool RotateSeats = false;
 };
+
+// The seat kinds simulate knows.
+bool IsSeatKind(const QString& kind);
 
 struct SimScore {
     int Seat = 0;
@@ -30,6 +39,12 @@ struct SimScore {
     // wealth, nation).
     std::vector<std::array<long long, 5>> Generations;
     QString Final; // the summary's grade, rank or value
+    QString Kind;  // "cpu" or "random"
+    int Cities = 0;   // cities the seat founded and placed
+    int Starved = 0;  // of those, the ones that starved
+    // The seat's decisions and the time they took (computer seats only; never in the JSON).
+    long long Decisions = 0;
+    double DecisionSeconds = 0, WorstDecisionSeconds = 0;
 };
 
 struct SimResult {

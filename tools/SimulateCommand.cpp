@@ -1,6 +1,7 @@
 #include "tools/ToolCommands.h"
 
 #include "board/MapFolder.h"
+#include "sim/GameRunner.h"
 #include "sim/Simulator.h"
 
 #include <QDir>
@@ -12,10 +13,12 @@
 namespace {
 
 const char* const kUsage =
-    "usage: mutuara-tool simulate --type barter|majority|money|autonomy --players N --seed S\n"
-    "         [--games K] [--steps N] [--map NAME] [--map-folder DIR] [--save-dir DIR]\n"
-    "       mutuara-tool simulate --load FILE --seed S [--games K] [--steps N] [--map-folder DIR]\n"
-    "         [--save-dir DIR]\n";
+    "usage: mutuara-tool simulate --type barter|majority|money|autonomy (--players N | --seats LIST)\n"
+    "         --seed S [--games K] [--jobs N] [--steps N] [--map NAME] [--map-folder DIR] [--save-dir DIR]\n"
+    "       mutuara-tool simulate --load FILE --seed S [--seats LIST] [--games K] [--jobs N] [--steps N]\n"
+    "         [--map-folder DIR] [--save-dir DIR]\n"
+    "  LIST: the kind of each seat, cpu or random, separated by commas (cpu,cpu,random,random);\n"
+    "  its length sets the number of players.\n";
 
 int BadUsage(const QString& why)
 {
@@ -23,7 +26,8 @@ int BadUsage(const QString& why)
     return 2;
 }
 
-// The game's own map folder when it has been set up, else the maps shipped with the program.
+} // namespace
+
 QString DefaultMapFolder()
 {
     const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
@@ -32,6 +36,8 @@ QString DefaultMapFolder()
         return user;
     return ShippedMapsFolder();
 }
+
+namespace {
 
 std::optional<int> TypeFromKey(const QString& key)
 {
@@ -42,11 +48,26 @@ std::optional<int> TypeFromKey(const QString& key)
 
 } // namespace
 
+QString ParseSeats(const QString& list, QStringList* seats)
+{
+    const QStringList kinds = list.split(QLatin1Char(','));
+    if (list.trimmed().isEmpty())
+        return QStringLiteral("--seats needs at least one seat");
+    if (kinds.size() > 6)
+        return QStringLiteral("--seats lists %1 seats; a game has at most 6").arg(kinds.size());
+    for (const QString& kind : kinds)
+        if (!IsSeatKind(kind))
+            return QStringLiteral("unknown seat kind \"%1\" in --seats (kinds: cpu, random)").arg(kind);
+    *seats = kinds;
+    return {};
+}
+
 int RunSimulate(const QStringList& args)
 {
     SimOptions o;
     std::optional<int> type;
-    bool havePlayers = false, haveSeed = false;
+    bool havePlayers = false, haveSeed = false, haveSeats = false;
+    int jobs = 1;
     QString folder;
     for (int i = 0; i < args.size(); ++i) {
         const QString& flag = args[i];
@@ -61,6 +82,13 @@ int RunSimulate(const QStringList& args)
             o.Players = value.toInt(&ok);
             ok = ok && o.Players >= 1 && o.Players <= 6;
             havePlayers = true;
+        } else if (flag == QLatin1String("--seats")) {
+            if (const QString why = ParseSeats(value, &o.Seats); !why.isEmpty())
+                return BadUsage(why);
+            haveSeats = true;
+        } else if (flag == QLatin1String("--jobs")) {
+            jobs = value.toInt(&ok);
+            ok = ok && jobs >= 1 && jobs <= 64;
         } else if (flag == QLatin1String("--seed")) {
             o.Seed = value.toULongLong(&ok);
             haveSeed = true;
@@ -90,8 +118,14 @@ int RunSimulate(const QStringList& args)
         if (!ok)
             return BadUsage(QStringLiteral("bad value for %1: \"%2\"").arg(flag, value));
     }
+    if (haveSeats && havePlayers && o.Players != o.Seats.size())
+        return BadUsage(QStringLiteral("--players %1 does not match the %2 seats of --seats").arg(o.Players).arg(o.Seats.size()));
+    if (haveSeats) {
+        o.Players = int(o.Seats.size());
+        havePlayers = true;
+    }
     if (o.LoadFile.isEmpty() && (!type || !havePlayers || !haveSeed))
-        return BadUsage(QStringLiteral("--type, --players and --seed are required"));
+        return BadUsage(QStringLiteral("--type, --players (or --seats) and --seed are required"));
     if (!o.LoadFile.isEmpty() && !haveSeed)
         return BadUsage(QStringLiteral("--seed is required"));
     o.GameType = type.value_or(0);
@@ -102,14 +136,15 @@ int RunSimulate(const QStringList& args)
         return BadUsage(QStringLiteral("no map \"%1\" in %2").arg(o.MapName, o.MapFolder));
 
     QTextStream out(stdout);
-    for (int k = 0; k < o.Games; ++k) {
-        const SimResult r = SimulateGame(o, k);
+    int status = 0;
+    RunGames(o, o.Games, jobs, [&](int, const SimResult& r) {
         out << ResultJson(r) << "\n";
         out.flush();
-        if (!r.Failure.isEmpty()) {
-            QTextStream(stderr) << "mutuara-tool simulate: " << r.Failure << "\n";
-            return 1;
-        }
-    }
-    return 0;
+        if (r.Failure.isEmpty())
+            return true;
+        QTextStream(stderr) << "mutuara-tool simulate: " << r.Failure << "\n";
+        status = 1;
+        return false;
+    });
+    return status;
 }

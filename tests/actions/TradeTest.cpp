@@ -133,7 +133,9 @@ TEST(TradeDeal, MakingMoneySellersSetPricesFirst)
     EXPECT_TRUE(deal.SideAt(0).ArrowEnabled);
     deal.Arrow(0); // Betty has 30: no sale
     EXPECT_EQ(deal.Count(1, vocab::Wood), 0);
-    EXPECT_FALSE(deal.SideAt(0).ArrowEnabled); // a new price for the next try
+    EXPECT_TRUE(deal.SideAt(0).ArrowEnabled); // the price holds; "&Reset" starts over
+    deal.Reset();
+    deal.SelectTab(0, 3);
     deal.SetSlider(0, 25);
     deal.SetPrice(0);
     deal.Arrow(0);
@@ -151,6 +153,48 @@ TEST(TradeDeal, MakingMoneySellersSetPricesFirst)
     EXPECT_EQ(f.m.Players(2)->Money(), 0);
     EXPECT_EQ(f.Second().PopRes(vocab::Wood), 25); // the buyer's unit records the price paid
     EXPECT_EQ(f.m.Players(1)->SellingPrice(vocab::Wood, 1, 1), 25);
+}
+
+TEST(TradeDeal, MakingMoneyOnePricePerResourceAndSide)
+{
+    Trading f(vocab::MakingMoney);
+    GameFixture::Stock(f.First(), {vocab::Food, vocab::Food, vocab::Food, vocab::Wood});
+    f.m.Players(1)->SetSellingPrice(vocab::Wood, 1, 1, 5); // from an earlier trade
+    f.m.Players(2)->SetMoney(100);
+    TradeDeal deal(f.m, f.m.CellName(3, 5), f.m.CellName(7, 5));
+    deal.SelectTab(0, 1);
+    deal.SetSlider(0, 30);
+    deal.SetPrice(0);
+    deal.Arrow(0);
+    // The price holds for the next unit: it cannot be set again, not even to nothing.
+    EXPECT_TRUE(deal.SideAt(0).ArrowEnabled);
+    EXPECT_FALSE(deal.SideAt(0).PriceEnabled);
+    EXPECT_EQ(deal.PriceText(0), "$3,000");
+    deal.SetSlider(0, 0);
+    deal.SetPrice(0);
+    deal.Arrow(0);
+    EXPECT_EQ(deal.Money(1), 40);
+    // Wood has no price set in this window: the one stored from before does not sell it.
+    deal.SelectTab(0, 4);
+    EXPECT_FALSE(deal.SideAt(0).ArrowEnabled);
+    deal.Arrow(0);
+    EXPECT_EQ(deal.Count(0, vocab::Wood), 1);
+    deal.SelectTab(0, 1); // back to Food: its price still holds
+    EXPECT_TRUE(deal.SideAt(0).ArrowEnabled);
+    EXPECT_EQ(deal.PriceText(0), "$3,000");
+    EXPECT_EQ(deal.Accept(), "\r\nAlex City 1 gives 2 resources\r\nTotal Cost: $6,000.");
+    EXPECT_EQ(f.Second().Stock(vocab::Food).Items(), (QList<int16_t>{30, 30}));
+    EXPECT_EQ(f.m.Players(1)->Money(), 60);
+    EXPECT_EQ(f.m.Players(2)->Money(), 40);
+    EXPECT_EQ(f.m.Players(1)->SellingPrice(vocab::Food, 1, 1), 30);
+
+    // "&Reset" forgets the prices set.
+    TradeDeal again(f.m, f.m.CellName(3, 5), f.m.CellName(7, 5));
+    again.SetSlider(0, 10);
+    again.SetPrice(0);
+    again.Reset();
+    EXPECT_FALSE(again.SideAt(0).ArrowEnabled);
+    EXPECT_TRUE(again.SideAt(0).PriceEnabled);
 }
 
 TEST(TradeDeal, MoneyGiftText)
@@ -181,6 +225,14 @@ TEST(TradeDeal, AutonomyFairPrices)
     deal.Arrow(0);
     EXPECT_EQ(deal.Money(1), 92);
     EXPECT_FALSE(deal.SideAt(0).ArrowEnabled); // the next unit's price rounds to 0
+    // Nor can it be priced by hand.
+    EXPECT_FALSE(deal.SideAt(0).PriceEnabled);
+    EXPECT_FALSE(deal.SideAt(0).SliderEnabled);
+    deal.SetSlider(0, 5);
+    deal.SetPrice(0);
+    deal.Arrow(0);
+    EXPECT_EQ(deal.Count(0, vocab::Food), 1);
+    EXPECT_EQ(deal.Money(1), 92);
     EXPECT_EQ(deal.Accept(), "\r\nAlex City 1 gives 1 resource\r\nTotal Cost: H800.");
     EXPECT_EQ(f.Second().PopRes(vocab::Food), 800); // the unit keeps its work
 }

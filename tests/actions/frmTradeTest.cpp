@@ -56,6 +56,9 @@ TEST(frmTrade, MakingMoneySellsAtTheSetPriceAndGivesMoney)
         EXPECT_FALSE(w.cmdPrice[0]->isEnabled());
         Click(w.cmdArrow[0]);
         EXPECT_EQ(Texts(w, {0, 5, 6, 11}), (QStringList{"1", "$6,200", "1", "$1,800"}));
+        EXPECT_EQ(w.lblSetPrice[0]->text(), "$1,200") << "the price holds for the next unit";
+        EXPECT_TRUE(w.cmdArrow[0]->isEnabled());
+        EXPECT_FALSE(w.cmdPrice[0]->isEnabled());
 
         ClickTab(w.TabStrip1[1], 5);
         EXPECT_EQ(w.lblResName[1]->text(), "Money");

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace {
 void Touch(const QTemporaryDir& dir, const QString& name, const QByteArray& text = "x")

@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <tessellon/Tessellon.h>
+#include "SourcePaths.h"
 
 namespace {
 

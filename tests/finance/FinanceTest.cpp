@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Alex is the Banker with the Bank city at (3, 5); Betty's city at (7, 5).
@@ -94,6 +96,129 @@ TEST(Finance, NotConnectedCancelledOrRefused)
     EXPECT_EQ(f.m.Players(2)->Money(), 0);
     EXPECT_EQ(f.m.Players(2)->Balance(), 0);
     EXPECT_EQ(f.m.Players(1)->Money(), 1000);
+}
+
+// Charles owns the only line from Betty's city to the Bank and charges for its use.
+struct PricedRoad : Banking {
+    PricedRoad()
+    {
+        AddPlayer(3, "Charles");
+        AddCity(3, 1, 5, 7);
+        m.Transport.Add(m.CellName(7, 5), m.CellName(3, 5), 3);
+        m.Transport.Add(m.CellName(5, 7), m.CellName(7, 5), 3);
+        Turn(2);
+    }
+    qint64 Total() const { return m.Players(1)->Money() + m.Players(2)->Money() + m.Players(3)->Money(); }
+    // Charles names his price and permits; "&OK" is pressed until the round closes.
+    void Charge(int price, QList<int>* lowered = nullptr)
+    {
+        table.onPermission = [price, lowered](MainFlow& flow, PermissionRound& round) {
+            ASSERT_EQ(round.Rows().size(), 1);
+            EXPECT_EQ(round.Rows()[0].Name, "Charles");
+            round.SetPrice(0, price);
+            round.SetYes(0, true);
+            while (!round.Accept(flow)) {
+                if (lowered)
+                    *lowered << round.Rows()[0].Price;
+                round.SetYes(0, true);
+            }
+        };
+    }
+};
+
+TEST(Finance, ARoadUsePriceStaysPaidAndMakesNoMoney)
+{
+    struct Case {
+        const char* name;
+        int money, balance;
+        std::function<void(FinanceDeal&)> clicks;
+        int price;
+        int money2, balance2, bank2, charles2;
+        QList<int> lowered; // the price the "&OK" check lowered to what Betty can pay
+    };
+    const Case cases[] = {
+        {"a loan", 0, 0, [](FinanceDeal& d) { d.Right(); }, 30, 170, 200, 800, 30, {}},
+        {"a repayment of everything", 300, 300,
+         [](FinanceDeal& d) {
+             d.SetSlider(300);
+             d.Left();
+         },
+         30, 0, 0, 1300, 0, {0}},
+        {"a part repaid", 300, 300,
+         [](FinanceDeal& d) {
+             d.SetSlider(100);
+             d.Left();
+         },
+         50, 150, 200, 1100, 50, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PricedRoad f;
+        f.m.Players(2)->SetMoney(c.money);
+        f.m.Players(2)->SetBalance(c.balance);
+        const qint64 total = f.Total();
+        f.table.onFinance = [&](FinanceDeal& deal) {
+            c.clicks(deal);
+            return true;
+        };
+        QList<int> lowered;
+        f.Charge(c.price, &lowered);
+        FinanceAction(f.flow);
+        EXPECT_EQ(f.m.Players(2)->Money(), c.money2);
+        EXPECT_EQ(f.m.Players(2)->Balance(), c.balance2);
+        EXPECT_EQ(f.m.Players(1)->Money(), c.bank2);
+        EXPECT_EQ(f.m.Players(3)->Money(), c.charles2);
+        EXPECT_EQ(lowered, c.lowered);
+        EXPECT_EQ(f.Total(), total) << "the visit made or lost money";
+    }
+}
+
+TEST(Finance, TheBankerIsAskedWhenACustomerIssuesMoney)
+{
+    struct Case {
+        const char* name;
+        bool pricedRoad; // Charles's line instead of the Banker's own
+        bool issue;      // the up arrow as well as a loan
+        QStringList asked;
+        bool bankerSaysYes;
+        int betty, alex;
+    };
+    const Case cases[] = {
+        {"a loan alone", false, false, {}, false, 200, 800},
+        {"issued, the Banker agrees", false, true, {"Alex"}, true, 200, 1000},
+        {"issued, the Banker refuses", false, true, {"Alex"}, false, 0, 1000},
+        {"issued over Charles's road", true, true, {"Charles", "Alex"}, true, 200, 1000},
+        {"a loan over Charles's road", true, false, {"Charles"}, true, 200, 800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PricedRoad f;
+        if (!c.pricedRoad) {
+            f.m.Transport = CTransportation();
+            f.m.Transport.Add(f.m.CellName(3, 5), f.m.CellName(7, 5), 1); // the Banker's own line
+        }
+        f.table.onFinance = [&](FinanceDeal& deal) {
+            if (c.issue)
+                deal.Up();
+            deal.Right();
+            return true;
+        };
+        QStringList asked;
+        QString caption;
+        f.table.onPermission = [&](MainFlow& flow, PermissionRound& round) {
+            caption = round.Caption();
+            for (int i = 0; i < round.Rows().size(); ++i) {
+                asked << round.Rows()[i].Name;
+                round.SetYes(i, round.Rows()[i].Name != "Alex" || c.bankerSaysYes);
+            }
+            round.Accept(flow);
+        };
+        FinanceAction(f.flow);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(caption, c.asked.isEmpty() ? "Confirm Action" : "Permission Required");
+        EXPECT_EQ(f.m.Players(2)->Money(), c.betty);
+        EXPECT_EQ(f.m.Players(1)->Money(), c.alex);
+    }
 }
 
 TEST(FinanceDeal, SliderSteps)

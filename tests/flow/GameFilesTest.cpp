@@ -1,4 +1,5 @@
 #include "actions/Dispatcher.h"
+#include "flow/EndPhase.h"
 #include "flow/GameFiles.h"
 #include "savegame/SaveCapture.h"
 #include "tests/flow/NewGameFixture.h"
@@ -158,6 +159,52 @@ TEST(GameFiles, AnInterruptedBankPickIsAskedAgain)
     EXPECT_EQ(f.flow.Commands().CheckedMode, -1);
 }
 
+TEST(GameFiles, ALoadDuringABankPickEndsThePick)
+{
+    // Game B, still placing its cities, saved twice; its counters once loaded match A's.
+    SavedGames f(vocab::MakingMoney, 2, 0);
+    ASSERT_TRUE(f.SaveAs(f.Path("b.svg")));
+    ASSERT_TRUE(f.SaveAs(f.Path("b.svg")));
+    const auto b = savegame::CaptureGame(f.mod);
+
+    // Game A ends its placement and waits for the Banker's pick; meanwhile B is loaded.
+    f.mod.Flow.GameFileName = f.Path("a.svg");
+    f.mod.Flow.SaveCount = 1;
+    f.mod.Flow.LoadCount = 1;
+    f.mod.BankLocation.clear();
+    f.table.AnswerMessage(msg::Yes);
+    int waits = 0;
+    f.table.onWaitForPick = [&] {
+        if (++waits == 1)
+            ASSERT_TRUE(f.Load(f.Path("b.svg")));
+        else
+            dispatch::CellClick(f.flow, 2, 1); // A's end of placement must not go on
+    };
+    EndPhase(f.flow);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(f.mod.Step, 0) << "the interrupted end of placement ran on in game B";
+    EXPECT_EQ(f.mod.BankLocation, b.BankLocation);
+    EXPECT_EQ(f.mod.Flow.GameFileName, f.Path("b.svg"));
+    EXPECT_TRUE(f.flow.Commands().CityIconVisible[0]);
+}
+
+TEST(GameFiles, ALineFinishBeingChosenTakesNoLineOffTheLoadedBoard)
+{
+    SavedGames f(vocab::Barter);
+    f.flow.mnuAMode(1);
+    dispatch::CellClick(f.flow, 1, 1); // the builder
+    dispatch::CellClick(f.flow, 1, 1); // the start: the finish is being chosen
+    ASSERT_TRUE(f.mod.Click.ChoosingLineEnd);
+    f.mod.Click.TempLinePopped = false; // the pointer rests on a neighbour: a hover stroke
+    ASSERT_TRUE(f.SaveAs(f.Path("line.svg")));
+    f.PlaySomethingElse();
+    ASSERT_TRUE(f.Load(f.Path("line.svg")));
+    EXPECT_EQ(f.view.Matching("DrawLine").size(), 1); // the one permanent line
+    EXPECT_TRUE(f.view.Matching("PopLine").isEmpty()) << f.calls.join("; ").toStdString();
+    EXPECT_EQ(f.flow.Commands().CheckedMode, 1);
+    EXPECT_TRUE(f.mod.Click.TempLinePopped);
+}
+
 // While an interrupted pick is asked again, the status bar asks for the pick, as in play.
 TEST(GameFiles, TheStatusOfAResumedPickAsksForThePick)
 {
@@ -181,7 +228,7 @@ TEST(GameFiles, TheStatusOfAResumedPickAsksForThePick)
         f.table.onWaitForPick = [&] {
             if (++waits > 3) { // the pick is not taken: the wait ends as for another game
                 ADD_FAILURE() << "the pick was not taken";
-                ++f.mod.Flow.GameNumber;
+                f.flow.GameReplaced();
                 return;
             }
             EXPECT_EQ(f.flow.Commands().StatusText, vocab::StatusText(c.Status));
@@ -206,6 +253,44 @@ TEST(GameFiles, AGameOnAGeneratedMapComesBackOnSaved)
     EXPECT_EQ(f.mod.Flow.MapName, "Saved");
     EXPECT_EQ(Bytes(f.mod.Flow.MapFolder + "Saved.txt"), Bytes(f.mod.Flow.MapFolder + "Tiny.txt"));
     EXPECT_TRUE(f.calls.contains("LoadMapPicture " + f.mod.Flow.MapFolder + "Saved.bmp"));
+}
+
+TEST(GameFiles, AnEmbeddedMapThatCannotBeExtractedFailsTheLoadCleanly)
+{
+    SavedGames f(vocab::Barter);
+    for (const char* suffix : {".txt", ".bmp"})
+        ASSERT_TRUE(QFile::copy(f.mod.Flow.MapFolder + "Tiny" + suffix, f.mod.Flow.MapFolder + "Random" + suffix));
+    f.mod.Flow.MapName = "Random";
+    ASSERT_TRUE(f.SaveAs(f.Path("random.svg")));
+    const QByteArray file = Bytes(f.Path("random.svg"));
+
+    // The folder's "Saved" map belongs to another game, and its picture cannot be replaced.
+    const QString folder = f.mod.Flow.MapFolder;
+    QFile other(folder + "Saved.txt");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("another game's map");
+    other.close();
+    ASSERT_TRUE(QDir(folder).mkdir("Saved.bmp"));
+
+    f.mod.Generation = 2; // the running game moved on
+    const auto running = savegame::CaptureGame(f.mod);
+    const FlowState flowState = f.mod.Flow;
+    EXPECT_FALSE(f.Load(f.Path("random.svg")));
+    ASSERT_FALSE(f.table.messages.isEmpty());
+    EXPECT_TRUE(f.table.messages.last().prompt.startsWith(
+        "random.svg: the map this game was played on could not be written to the map folder"))
+        << f.table.messages.last().prompt.toStdString();
+    EXPECT_TRUE(f.calls.isEmpty()) << f.calls.join("; ").toStdString();
+    EXPECT_EQ(savegame::CaptureGame(f.mod), running);
+    EXPECT_EQ(f.mod.Flow, flowState);
+    EXPECT_EQ(Bytes(folder + "Saved.txt"), "another game's map");
+    EXPECT_EQ(Bytes(f.Path("random.svg")), file) << "the load was counted in the file";
+
+    // With the folder mended the same file loads.
+    ASSERT_TRUE(QDir(folder).rmdir("Saved.bmp"));
+    ASSERT_TRUE(f.Load(f.Path("random.svg")));
+    EXPECT_EQ(f.mod.Flow.MapName, "Saved");
+    EXPECT_EQ(Bytes(folder + "Saved.txt"), Bytes(folder + "Tiny.txt"));
 }
 
 TEST(GameFiles, AFileThatFailsToReadLeavesEverythingAsItWas)

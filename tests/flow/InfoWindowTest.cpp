@@ -64,12 +64,18 @@ TEST(InfoWindow, HarvestMarksOnlyWhileAHarvestIsPlanned)
         EXPECT_EQ(page.Cities[0].Values[vocab::Wood], "1"); // nothing planned: the count alone
         EXPECT_EQ(page.Cities[6].Values[vocab::Food], "0");  // Bo's city plans nothing
     }
-    // Slots 8 and up are never produced, so they carry no mark.
+    // Production reads every slot up to 12, so harvests planned there are marked too, also
+    // when they are the only ones planned.
     g.alex1->SetHarvests(1, 0);
     g.alex1->SetHarvests(2, 0);
-    g.alex1->SetResourceType(8, vocab::Food);
-    g.alex1->SetHarvests(8, 2);
-    EXPECT_EQ(info::ComputeCityPage(g.m, info::CurrentResources).Cities[0].Values[vocab::Food], "1");
+    g.alex1->SetResourceType(12, vocab::Food);
+    g.alex1->SetHarvests(12, 2);
+    g.alex1->SetResourceType(8, vocab::Wood);
+    g.alex1->SetHarvests(8, 1);
+    const info::CityPage late = info::ComputeCityPage(g.m, info::CurrentResources);
+    EXPECT_EQ(late.Cities[0].Values[vocab::Food], "1++");
+    EXPECT_EQ(late.Cities[0].Values[vocab::Wood], "1+");
+    EXPECT_EQ(late.Cities[6].Values[vocab::Food], "0");
     EXPECT_EQ(info::HarvestMark(0), "");
 }
 

@@ -288,24 +288,37 @@ TEST(PickWait, ReturnRules)
 {
     struct Case {
         const char* name;
-        std::function<void(MutuMod&)> during; // what happens while waiting
+        std::function<void(MutuMod&, MainFlow&)> during; // what happens while waiting
         bool expected;
     };
     const Case cases[] = {
-        {"picked", [](MutuMod& m) { m.BankLocation = "C4"; }, true},
+        {"picked", [](MutuMod& m, MainFlow&) { m.BankLocation = "C4"; }, true},
         {"saved under a new name, then picked",
-         [](MutuMod& m) {
+         [](MutuMod& m, MainFlow&) {
              m.Flow.GameFileName = "b.svg";
              ++m.Flow.SaveCount;
              m.BankLocation = "C4";
          },
          true},
-        {"game loaded", [](MutuMod& m) { ++m.Flow.LoadCount; }, false},
-        {"file name changed without a save", [](MutuMod& m) { m.Flow.GameFileName = ""; },
+        // The game's own counters say nothing: a loaded file brings its own.
+        {"counters of another file, then picked",
+         [](MutuMod& m, MainFlow&) {
+             m.Flow.GameFileName = "";
+             ++m.Flow.LoadCount;
+             ++m.Flow.GameNumber;
+             m.BankLocation = "C4";
+         },
+         true},
+        {"game loaded", [](MutuMod&, MainFlow& flow) { flow.GameReplaced(); }, false},
+        {"game loaded, its Bank already picked",
+         [](MutuMod& m, MainFlow& flow) {
+             flow.GameReplaced();
+             m.BankLocation = "C4";
+         },
          false},
         {"new game over an unsaved one",
-         [](MutuMod& m) {
-             ++m.Flow.GameNumber;
+         [](MutuMod& m, MainFlow& flow) {
+             flow.GameReplaced();
              m.BankLocation = "";
          },
          false},
@@ -317,7 +330,9 @@ TEST(PickWait, ReturnRules)
         int pumps = 0;
         f.table.onWaitForPick = [&] {
             if (++pumps == 3)
-                c.during(f.mod);
+                c.during(f.mod, f.flow);
+            if (pumps > 20)
+                f.mod.BankLocation = "Z9"; // a wait that never ends fails instead of hanging
         };
         EXPECT_EQ(f.flow.PickWait(f.mod.BankLocation), c.expected) << c.name;
         EXPECT_EQ(pumps, 3) << c.name;

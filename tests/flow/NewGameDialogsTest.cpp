@@ -258,6 +258,35 @@ TEST(frmChoosePlayers, BeginWantsEveryShownRowFilledAndDifferent)
     EXPECT_EQ(w->Ask(2), 0);
 }
 
+TEST(frmChoosePlayers, NamesTakeWhatASavedGameHolds)
+{
+    QtTable table(nullptr);
+    frmChoosePlayers* w = table.ChoosePlayers();
+    QString notice;
+    WhenModal([&](QWidget*) {
+        // Characters a saved game cannot hold are not taken; Latin-1 ones are.
+        for (QChar ch : QString::fromUtf8("Jo\u00eblle \u0416\u20ac")) // typed one by one
+            QTest::sendKeyEvent(QTest::Click, w->txtName[0], Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        EXPECT_EQ(w->txtName[0]->text(), QString::fromUtf8("Jo\u00eblle "));
+        w->txtName[0]->clear();
+        QTest::keyClicks(w->txtName[0], "Ann");
+        PickColor(w->cboColor[0], 0);
+        // A name of blanks only is no name.
+        QTest::keyClicks(w->txtName[1], "   ");
+        PickColor(w->cboColor[1], 1);
+        EXPECT_FALSE(w->cmdBegin->isEnabled());
+        // "Ann " comes back from a saved game as "Ann".
+        w->txtName[1]->clear();
+        QTest::keyClicks(w->txtName[1], "Ann ");
+        EXPECT_TRUE(w->cmdBegin->isEnabled());
+        notice = BeginNotice(w);
+        w->txtName[1]->setText("Bea");
+        QTest::mouseClick(w->cmdBegin, Qt::LeftButton);
+    });
+    EXPECT_EQ(w->Ask(2), 2);
+    EXPECT_EQ(notice, "Please choose unique names.");
+}
+
 TEST(frmSkillDraw, EachPlayerDrawsInTurnByClickOrKey)
 {
     // Rnd 0.5 gives Pioneer, 0 Privileged, 0.9 Primitive (Int(Rnd x 2.99)).

@@ -283,6 +283,29 @@ TEST(NewGame, ChoosePlayersChecks)
     EXPECT_FALSE(newgame::BeginEnabled({"A", ""}, {0, 1}, 2));
     EXPECT_FALSE(newgame::BeginEnabled({"A", "B"}, {0, -1}, 2));
     EXPECT_TRUE(newgame::BeginEnabled({"A", ""}, {0, -1}, 1)); // hidden rows do not count
+    // Names compare as the records read them back, without the blanks around them, and a
+    // name the file cannot hold cannot start a game.
+    const struct {
+        QStringList names;
+        bool enabled;
+        const char* notice;
+    } read[] = {
+        {{"Alex", "Alex "}, true, "Please choose unique names."},
+        {{" Alex", "Alex"}, true, "Please choose unique names."},
+        {{"Alex", "   "}, false, ""},
+        {{"Ren\u00e9e", "Zo\u00eb"}, true, ""},
+        {{"Alex", QString::fromUtf8("\u0410\u043b\u0435\u043a\u0441")}, false, ""},
+        {{"Alex", QString::fromUtf8("\u00c5sa \U0001F600")}, false, ""},
+    };
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.names.join('|').toStdString());
+        EXPECT_EQ(newgame::BeginEnabled(c.names, {0, 1}, 2), c.enabled);
+        if (c.enabled) {
+            EXPECT_EQ(BeginNotice(c.names, {0, 1}, 2), c.notice);
+        }
+    }
+    EXPECT_TRUE(newgame::NameFitsFile(QString::fromLatin1("\xff\xe9")));
+    EXPECT_FALSE(newgame::NameFitsFile(QString::fromUtf8("\u20ac")));
     EXPECT_EQ(newgame::PlayersFromKey('6'), 6);
     EXPECT_EQ(newgame::PlayersFromKey('7'), 0);
     EXPECT_EQ(newgame::PlayersFromKey('0'), 0);

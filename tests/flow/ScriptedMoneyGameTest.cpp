@@ -207,8 +207,7 @@ TEST(ScriptedGame, MakingMoneyWithLoansTradesAndAnAuctionScoresByHand)
         d.SetSlider(1, 25);
         d.Arrow(1); // no price set yet: nothing sold
         d.SetPrice(1);
-        d.Arrow(1);
-        d.Arrow(1); // the next unit needs its price set again
+        d.Arrow(1); // one unit: the price would hold for a second
         return true;
     };
     f.Trade(alex, betty);

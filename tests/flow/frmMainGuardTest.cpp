@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <tessellon/Tessellon.h>
+#include "SourcePaths.h"
 
 namespace {
 

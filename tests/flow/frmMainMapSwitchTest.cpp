@@ -36,6 +36,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tessellon/Tessellon.h>
+#include "SourcePaths.h"
 
 namespace {
 

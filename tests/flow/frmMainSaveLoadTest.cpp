@@ -25,6 +25,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <tessellon/Tessellon.h>
+#include "SourcePaths.h"
 
 namespace {
 

@@ -249,8 +249,8 @@ TEST(frmMain, MoneyWindowRefusesItsCloseBox)
     EXPECT_TRUE(f.w->Money()->isVisible());
     f.w->Money()->close();
     EXPECT_TRUE(f.w->Money()->isVisible());
-    QTest::qWait(30);
-    EXPECT_FALSE(f.w->Money()->isVisible());
+    // The window hides itself on a short timer; a loaded machine may take longer than it says.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.w->Money()->isVisible(); }, 5000));
     EXPECT_FALSE(f.w->mnuVMoney->isChecked());
 }
 
@@ -411,8 +411,7 @@ TEST(frmMain, MoneyWindowClosesWhileItsMenuEntryIsDisabled)
     ASSERT_TRUE(f.w->Money()->isVisible());
     f.w->mnuVMoney->setEnabled(false);
     f.w->Money()->close();
-    QTest::qWait(30);
-    EXPECT_FALSE(f.w->Money()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.w->Money()->isVisible(); }, 5000));
     EXPECT_FALSE(f.flow.Commands().MoneyChecked);
 }
 

@@ -51,6 +51,12 @@ TEST(MutuMod, CityLookups)
     EXPECT_EQ(m.CityAt("C3"), nullptr);
     EXPECT_EQ(m.CityOwnerAt("C3"), 0);
     EXPECT_EQ(m.CityNumberAt("g18"), 0); // exact comparison
+    // An unplaced city has an empty location; "" is no cell and finds none (an empty Bank
+    // location once found the unplaced city and a simulated Making Money load failed on it).
+    EXPECT_EQ(m.CityAt(""), nullptr);
+    EXPECT_EQ(m.CityOwnerAt(""), 0);
+    EXPECT_EQ(m.CityNumberAt(""), 0);
+    EXPECT_EQ(m.CityDisplayName(""), "");
 }
 
 TEST(MutuMod, PlayerLookups)

@@ -227,6 +227,30 @@ TEST(Production, ProducesFromEverySlotTheWindowCanPlan)
     EXPECT_EQ(g.dice->Remaining(), 0);
 }
 
+TEST(Production, TheTotalOfAKindIsWhatTheCityReceived)
+{
+    // Two slots planned with Fiber, one harvest each; a 1 is a crop failure, n gives n - 1.
+    struct Case {
+        int first, second;
+        int16_t total;
+    };
+    for (const Case& c : {Case{1, 5, 4}, Case{5, 1, 4}, Case{1, 1, -1}, Case{3, 4, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+        GameFixture g;
+        CPlayer& alex = g.AddPlayer(1, "Alex");
+        g.SetCell(2, 3, 0b011101);
+        CCity& city = g.AddCity(1, 1, 2, 3);
+        Plan(city, 1, vocab::Fiber, 1);
+        Plan(city, 2, vocab::Fiber, 1);
+        g.Roll(7, {c.first, c.second});
+
+        ProduceResources(g.m);
+
+        EXPECT_EQ(alex.ResourcesProduced(vocab::Fiber, 1, 1), c.total);
+        EXPECT_EQ(city.Resources(vocab::Fiber), std::max<int>(c.total, 0));
+    }
+}
+
 TEST(Production, AddEventGrowsTheLogToTheCounter)
 {
     GameFixture g;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace {
 
@@ -73,12 +74,31 @@ TEST(Simulator, GamesSavedAtEveryStepContinueToTheEnd)
 
 // Found by fuzzing: a Making Money game whose play order lists seat 6 (empty) and not seat 2 left
 // player 2 waiting for a turn forever. It is refused as it is loaded.
+// The seats reach the Bank over one another's lines, whose owners ask prices for the finance
+// visit, and the money invariant holds through it.
+TEST(Simulator, FinanceVisitsPayRoadUsePricesWithoutMakingMoney)
+{
+    SimOptions o;
+    o.GameType = vocab::MakingMoney;
+    o.Players = 4;
+    o.Seed = 1;
+    o.MapFolder = kMaps;
+    int priced = 0;
+    for (int k = 0; k < 20; ++k) {
+        const SimResult r = SimulateGame(o, k);
+        ASSERT_TRUE(r.Failure.isEmpty()) << r.Failure.toStdString();
+        if (const auto it = r.Counts.find("finance-road-price"); it != r.Counts.end())
+            priced += it->second;
+    }
+    EXPECT_GT(priced, 0);
+}
+
 TEST(Simulator, AGameWithABrokenPlayOrderIsRefusedNotPlayedForever)
 {
     SimOptions o;
     o.Seed = 2743;
     o.MapFolder = kMaps;
-    o.LoadFile = QStringLiteral(MUTUARA_TEST_DATA_DIR "/turn-never-reaches-player-2.svg");
+    o.LoadFile = QStringLiteral(MUTUARA_SOURCE_DIR "/tests/sim/data/turn-never-reaches-player-2.svg");
     o.MaxSteps = 2;
     const SimResult r = SimulateGame(o, 0);
     EXPECT_TRUE(r.Failure.contains("the play order does not list each of the 2 players once"))
@@ -92,7 +112,7 @@ TEST(Simulator, CitiesNoClickReachesAreLeftAlone)
     SimOptions o;
     o.Seed = 1623;
     o.MapFolder = kMaps;
-    o.LoadFile = QStringLiteral(MUTUARA_TEST_DATA_DIR "/city-off-its-cell-name.svg");
+    o.LoadFile = QStringLiteral(MUTUARA_SOURCE_DIR "/tests/sim/data/city-off-its-cell-name.svg");
     o.MaxSteps = 2;
     for (int k = 0; k < 20; ++k) {
         const SimResult r = SimulateGame(o, k);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 // Plays one game of the type for the players (fixed seed) and returns the path of its saved
 // game "end" (finished) or "g<generation>-s<step>".

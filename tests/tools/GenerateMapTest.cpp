@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace {
 QByteArray Digest(const QString& path)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 namespace {
 const QString Shipped = QStringLiteral(MUTUARA_SOURCE_DIR "/data");

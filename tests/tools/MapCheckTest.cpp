@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include "SourcePaths.h"
 
 TEST(MapCheck, PrintsTheBoardAsJson)
 {

@@ -1,0 +1,167 @@
+#include "actions/HarvestPlan.h"
+#include "actions/Permission.h"
+#include "ai/ComputerSeat.h"
+#include "finance/FinanceDeal.h"
+#include "tests/actions/ActionFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kOcean = 1 << 0, kFarmland = 1 << 2, kForest = 1 << 3;
+
+// A city short of people plans Food before anything else, twice when its people allow, and
+// nothing else while Food is not covered.
+TEST(ComputerHarvests, FoodFirst)
+{
+    struct Case {
+        const char* what;
+        int skill, population, foodHeld;
+        int food;      // Food harvests planned
+        bool others;   // whether any other kind is planned
+    };
+    const Case cases[] = {
+        {"Privileged with people to spare", vocab::Privileged, 20, 0, 2, true},
+        {"Pioneer with just enough for two Food harvests", vocab::Pioneer, 10, 0, 2, false},
+        {"Primitive with people for one harvest only", vocab::Primitive, 12, 0, 1, false},
+        {"Pioneer with people for one harvest only", vocab::Pioneer, 7, 0, 1, false},
+        {"a city already fed plans none", vocab::Privileged, 20, 1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture f(vocab::Barter);
+        f.AddPlayer(1, "Alex");
+        f.SetCell(4, 4, kOcean | kFarmland | kForest);
+        CCity& city = f.AddCity(1, 1, 4, 4, c.population, c.skill);
+        for (int k = 0; k < c.foodHeld; ++k)
+            city.AddRes(vocab::Food, 1000);
+        HarvestPlan plan(f.m, 1, 1);
+        ai::ComputerSeat seat(1);
+        ASSERT_TRUE(seat.PlanHarvests(f.m, plan));
+        EXPECT_EQ(plan.TotalHarvests(vocab::Food), c.food);
+        EXPECT_EQ(plan.TotalHarvests() > plan.TotalHarvests(vocab::Food), c.others);
+        EXPECT_GE(plan.Available(), 0);
+    }
+}
+
+// Spare units go where their kind is missing: between the seat's own cities as a gift, with
+// another seat as a swap of a spare unit for the missing one.
+TEST(ComputerExchanges, AMissingKindIsBroughtIn)
+{
+    struct Case {
+        const char* what;
+        int type;
+        bool sameOwner;
+    };
+    const Case cases[] = {
+        {"Barter, another seat", vocab::Barter, false},
+        {"Majority Rule, another seat", vocab::MajorityRule, false},
+        {"Barter, own cities", vocab::Barter, true},
+        {"Making Money, own cities", vocab::MakingMoney, true},
+        {"Autonomy, own cities", vocab::Autonomy, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(c.type);
+        f.m.CurrencySymbol = c.type == vocab::MakingMoney ? "$" : c.type == vocab::Autonomy ? "H" : "";
+        CCity& mine = f.AddCity(1, 1, 3, 5);
+        CCity& other = c.sameOwner ? f.AddCity(1, 2, 7, 5) : f.AddCity(2, 1, 7, 5);
+        f.m.Generation = 2;
+        f.m.Transport.Add(f.m.CellName(3, 5), f.m.CellName(7, 5), 1);
+        GameFixture::Stock(mine, {vocab::Fiber, vocab::Fiber, vocab::Fiber});
+        GameFixture::Stock(other, {vocab::Wood, vocab::Wood, vocab::Wood});
+        if (c.sameOwner)
+            GameFixture::Stock(other, {vocab::Fiber});
+        ai::ComputerSeat seat(1);
+        QString proposal;
+        f.table.onBarter = [&](BarterDeal& deal) { return seat.ProposeBarter(f.m, 1, deal); };
+        f.AcceptAll();
+        std::map<QString, int> counts;
+        ai::Moves moves{f.flow, counts, [] {}, [](long long) {}};
+        seat.CityActions(moves, 1);
+        EXPECT_EQ(mine.Resources(vocab::Wood), 1);
+        EXPECT_EQ(other.Resources(vocab::Wood), 2);
+        // A swap gives one spare Fiber in return; own cities give without return.
+        EXPECT_EQ(mine.Resources(vocab::Fiber), c.sameOwner ? 3 : 2);
+        EXPECT_GE(counts["trade"], 1);
+    }
+}
+
+// The Banker issues money only to lend it: as much as the customer asks to borrow beyond what
+// the bank holds, and nothing for himself.
+TEST(ComputerFinance, TheBankerIssuesOnlyWhatItLends)
+{
+    struct Case {
+        const char* what;
+        int bankMoney, asked;
+        bool self;
+        int issued;
+    };
+    const Case cases[] = {
+        {"nothing asked", 0, 0, false, 0},
+        {"two loans from an empty bank", 0, 2, false, 400},
+        {"the bank holds enough", 300, 1, false, 0},
+        {"the bank holds part of it", 300, 2, false, 200},
+        {"the Banker alone at the window", 0, 0, true, 0},
+        {"the Banker alone, asked anyway", 0, 3, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture f(vocab::MakingMoney);
+        f.AddPlayer(1, "Alex").SetMoney(c.bankMoney);
+        f.AddPlayer(2, "Betty");
+        FinanceDeal deal(f.m, 1, c.self ? 1 : 2);
+        ai::ComputerSeat banker(1);
+        banker.Issue(f.m, 1, deal, c.asked);
+        EXPECT_EQ(deal.BankMoney() - c.bankMoney, c.issued);
+    }
+}
+
+// A row of the permission window: granted when it costs the seat nothing or gains it more than
+// it costs, refused otherwise.
+TEST(ComputerPermission, ACostlyPermissionIsRefused)
+{
+    struct Case {
+        const char* what;
+        int type;
+        QString message;
+        int money; // the voter's money
+        bool yes;
+    };
+    const QString share = QStringLiteral(
+        "\r\n\r\nEach player's fair share will be 6,000 workers/2 players = H3,000 money work time credits "
+        "from each player paid to Alex.");
+    const Case cases[] = {
+        {"Autonomy: another's line costs a share that moves cash away from the start", vocab::Autonomy,
+         "Alex City 1 proposes to build a transportation line with the work of 6,000 people." + share, 200, false},
+        {"Autonomy: the share brings cash back toward the start", vocab::Autonomy,
+         "Alex City 1 proposes to build a transportation line with the work of 6,000 people." + share, 260, true},
+        {"Autonomy: ending the step costs nothing", vocab::Autonomy, "End the resource production step.", 200, true},
+        {"Majority Rule: another's line serves the nation", vocab::MajorityRule,
+         "Alex City 1 proposes to build a transportation line with the work of 6,000 people.", 0, true},
+        {"Autonomy: the seat's own proposal", vocab::Autonomy,
+         "Betty City 1 proposes to build a transportation line with the work of 6,000 people." + share, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(c.type);
+        f.m.CurrencySymbol = c.type == vocab::Autonomy ? "H" : "";
+        f.m.Players(2)->SetMoney(c.money);
+        f.m.Players(1)->SetMoney(200);
+        PermissionRound round(f.m, c.message, VoterGroups(f.m), 2, 0);
+        round.SetUp();
+        if (round.Rows().isEmpty())
+            round.NextGroup(); // the voters
+        int row = -1;
+        for (int i = 0; i < round.Rows().size(); ++i)
+            if (round.Rows()[i].Name == "Betty")
+                row = i;
+        ASSERT_GE(row, 0);
+        ai::ComputerSeat seat(2);
+        round.SetYes(row, !c.yes);
+        seat.AnswerRow(f.m, 2, round, row);
+        EXPECT_EQ(round.Rows()[row].Yes, c.yes);
+    }
+}
+
+} // namespace
