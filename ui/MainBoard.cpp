@@ -1,5 +1,7 @@
 #include "ui/MainBoard.h"
 
+#include "ui/LineLayer.h"
+
 #include "game/MutuMod.h"
 
 #include <QEvent>
@@ -64,6 +66,7 @@ MainBoard::MainBoard(MutuMod& mod, QFrame* board, int16_t pixelTwips)
     pnlHex0->resize(58, 50);
     pnlHex0->hide();
     AttachHexPanel(pnlHex0, 0);
+    new LineLayer(tsBoard);
 
     using tessellon::Tessellon;
     connect(tsBoard, &Tessellon::CellClick, this,

@@ -91,6 +91,7 @@ struct MainFixture {
     {
         ModalAnswers a;
         AnswerNewGame(a, vocab::Barter, names, colors);
+        a.On("frmMsgBox", [](QWidget* d) { QTest::keyClick(d, Qt::Key_N); }); // unsaved changes: discard
         w->mnuGNew->trigger();
         ASSERT_EQ(mod.Step, 0);
     }

@@ -124,6 +124,50 @@ TEST(HexPanel, TheWorkIconsChooseTheirActions)
     EXPECT_TRUE(g.w->mnuAMode[2]->isChecked());
 }
 
+TEST(HexPanel, EverySymbolSaysWhatItIsInPlainWords)
+{
+    PanelGame g(LeftRight, vocab::Barter);
+    g.w->Board()->Zoom(8);
+    QCoreApplication::processEvents();
+    HexPanel* ann = g.Panels().HexPanelAt(0);
+    ASSERT_TRUE(ann && ann->isVisible());
+    const QSize pic = ann->SkillPictureSize();
+    const int W = ann->width(), H = ann->height();
+    const int l = (W - pic.width()) / 2, m = ann->fontMetrics().height() + 2;
+    const struct {
+        QPoint At;
+        const char* Says;
+    } parts[] = {
+        {{W / 2, 2}, "Ann's city 1, founded in generation 1"},
+        {{W / 2, m + pic.height() / 2}, "Skill of the city's people: "},
+        {{l - pic.width() + 2, m + 2}, "Building transportation: "},
+        {{l - pic.width() + 2, m + pic.height() - 3}, "Educating: "},
+        {{l + pic.width() + 4, m + pic.height() / 2}, "People with free time: "},
+        {{W / 2, H - 3}, "City wealth: "},
+    };
+    for (const auto& part : parts)
+        EXPECT_TRUE(ann->TipAt(part.At).startsWith(part.Says))
+            << part.Says << " at " << part.At.x() << "," << part.At.y() << ": " << ann->TipAt(part.At).toStdString();
+    // The cell's labels say what their figures count.
+    const int h = g.mod.Board.BoardHeight();
+    QLabel* food = g.w->Board()->CellRes(celllabels::IndexOf(g.AnnX, g.AnnY, vocab::Food, h));
+    ASSERT_TRUE(food);
+    EXPECT_EQ(food->toolTip(), "Food: 4 unit(s) held, 2 harvest(s) planned. Click to plan one more.");
+    // The side panel's figures too.
+    g.Hover(g.AnnX, g.AnnY);
+    for (const char* name : {"lblWorkers", "lblWealth", "lblRes0", "shpRes3", "lblCityNum"}) {
+        const QWidget* figure = g.w->pnlCity->findChild<QWidget*>(name);
+        ASSERT_TRUE(figure) << name;
+        EXPECT_FALSE(figure->toolTip().isEmpty()) << name;
+    }
+
+    // At 50 % the cell is too small for the card: the owner's colour and the wealth only.
+    g.w->Board()->Zoom(2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(food->isVisible());
+    EXPECT_TRUE(ann->TipAt(QPoint(ann->width() / 2, ann->height() - 3)).startsWith("City wealth: "));
+}
+
 TEST(CityFloat, ATornOffCardFollowsTheGameUntilItsCityIsGone)
 {
     PanelGame g(UpDown, vocab::Barter);
@@ -305,6 +349,8 @@ TEST(CityPanels, WindowsOverTheBoardStepAsideDuringABankPick)
     ModalAnswers a;
     a.On("frmMsgBox", [&](QWidget* d) {
         const QString prompt = g.w->Table().MsgBox()->lblMessage->text();
+        if (prompt.contains("changes that are not saved"))
+            return QTest::keyClick(d, Qt::Key_N); // go on to the New Game window, then give it up
         QTest::keyClick(d, Qt::Key_Y); // a question is agreed to; a notice closes with Return
         if (d->isVisible())
             QTest::keyClick(d, Qt::Key_Return);
