@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QPolygonF>
-#include <cmath>
 #include <tessellon/Tessellon.h>
 
 Float* BoardPanels::TearOffPopup(bool startDrag, QPoint globalPos)
@@ -143,15 +142,9 @@ bool BoardPanels::PrepareHexPanel(HexPanel* panel, int x, int y)
         return false;
     }
     const QRect box = corners.boundingRect().toAlignedRect();
-    // Half a pixel outwards all round, so no pixel of the city picture peeks past the edge.
-    const QPointF centre = corners.boundingRect().center();
     QPolygon outline;
-    for (const QPointF& c : corners) {
-        const QPointF out = c - centre;
-        const double len = std::hypot(out.x(), out.y());
-        const QPointF grown = len > 0 ? c + out / len * 0.75 : c;
-        outline << (grown - box.topLeft()).toPoint();
-    }
+    for (const QPointF& c : corners)
+        outline << (c - box.topLeft()).toPoint();
     const bool reshaped = panel->size() != box.size() || panel->property("outline").value<QPolygon>() != outline;
     panel->setGeometry(box);
     panel->SetCompact(!board_.LabelsShown());
@@ -192,6 +185,7 @@ void BoardPanels::UpdateCityHexPanel(int p, int c)
     if (!panel->isVisible()) {
         panel->show();
         panel->raise();
+        board_.RaiseCellLabels(view.X, view.Y);
     }
     if (!view.Labels)
         return;

@@ -45,6 +45,15 @@ HexPanel::Layout HexPanel::Arrange() const
     L.TitleFont.setBold(true);
     const int band = QFontMetrics(L.TitleFont).height() + 1;
     L.Title = QRect(0, 0, W, band);
+    // The title's type shrinks to fit the hexagon's top side and the slopes beside the band;
+    // the band keeps its height, where the work icons' click targets start.
+    L.TitleTextFont = L.TitleFont;
+    for (int px = L.TitleFont.pixelSize(); px > 6; --px) {
+        const QFontMetrics metrics(L.TitleTextFont);
+        if (metrics.horizontalAdvance(v.Title) <= W / 2 + band / 2)
+            break;
+        L.TitleTextFont.setPixelSize(px - 1);
+    }
 
     // The skill picture in the middle, the work icons left of it, the free people right.
     const QSize pic = SkillPictureSize();
@@ -85,10 +94,11 @@ void HexPanel::paintEvent(QPaintEvent*)
     }
     const Layout L = Arrange();
 
-    p.setFont(L.TitleFont);
+    p.setFont(L.TitleTextFont);
     p.fillRect(L.Title, v.TitleBack);
     p.setPen(v.TitleTextColor);
-    p.drawText(L.Title.adjusted(0, 1, 0, 1), Qt::AlignHCenter | Qt::AlignTop, v.Title);
+    p.drawText(L.Title.adjusted(0, 1, 0, 1), Qt::AlignHCenter | Qt::AlignVCenter, v.Title);
+    p.setFont(L.TitleFont);
 
     p.drawPixmap(L.Skill, panelart::SkillPicture(v.Skill, L.Skill.size(), dpr));
     if (!v.Upgrade.isEmpty()) {
@@ -155,6 +165,8 @@ void HexPanel::PaintCompact(QPainter& p)
     const hexpanel::HexPanelView& v = view_;
     const int W = width(), H = height();
     p.fillRect(QRect(0, 0, W, H / 3), v.TitleBack);
+    p.setPen(v.TitleBack.darker(170)); // a white owner's band still shows
+    p.drawLine(0, H / 3, W, H / 3);
     QFont font = this->font();
     font.setPixelSize(qMax(6, H * 2 / 5));
     font.setBold(true);

@@ -32,7 +32,7 @@ protected:
 private:
     // Where each part of the card goes at the panel's size.
     struct Layout {
-        QFont TitleFont, SmallFont, BottomFont;
+        QFont TitleFont, TitleTextFont, SmallFont, BottomFont;
         QRect Title, Skill, Trans, Educ, Free, Bottom, Bank, Capitol;
         int Icon = 0;
     };

@@ -87,6 +87,8 @@ public:
     bool LabelsShown() const { return labelScale_.Shown; }
     // The same for a panel over a cell: its outline in the panel's pixels.
     void TrimPanelToHex(QWidget* panel, const QPolygon& outline);
+    // The cell's labels go above whatever was raised over them.
+    void RaiseCellLabels(int x, int y);
     // Takes every placed city's picture, every line and the cell labels off the board.
     void ClearPictures();
     // ClearPictures, and the cities and links themselves are forgotten.

@@ -474,14 +474,24 @@ void MainBoard::TrimPanelToHex(QWidget* panel)
 {
     if (!panel)
         return;
-    TrimPanelToHex(panel, celllabels::HexOutline(panel->width(), panel->height()));
+    QRegion shape(celllabels::HexOutline(panel->width(), panel->height()));
+    for (const QRect& r : celllabels::LabelWindows(panel->width(), panel->height(), cellRes0_->size()))
+        shape = shape.subtracted(QRegion(r));
+    panel->setMask(shape);
 }
 
 void MainBoard::TrimPanelToHex(QWidget* panel, const QPolygon& outline)
 {
-    QRegion shape(outline);
-    if (labelScale_.Shown)
-        for (const QRect& r : celllabels::LabelWindows(panel->width(), panel->height(), cellRes0_->size()))
-            shape = shape.subtracted(QRegion(r));
-    panel->setMask(shape);
+    // The cell's labels lie above the panel, so it needs no windows for them (windows would
+    // show the city picture round labels of another size).
+    panel->setMask(QRegion(outline));
+}
+
+void MainBoard::RaiseCellLabels(int x, int y)
+{
+    if (!mod_.Board.IsLoaded())
+        return;
+    for (int r = 0; r < celllabels::PerCell; ++r)
+        if (QLabel* label = CellRes(celllabels::IndexOf(x, y, r, mod_.Board.BoardHeight())); label && label->isVisible())
+            label->raise();
 }

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
+#include <iostream>
 #include <tessellon/Tessellon.h>
 #include "SourcePaths.h"
 
@@ -41,7 +42,8 @@ QString LateSixPlayerGame(const QTemporaryDir& dir, const QString& map, int type
     return QDir(o.SaveDir).filePath(QStringLiteral("game0-g3-s1.svg"));
 }
 
-// The cell's outline in the control's pixels, grown by a pixel for rounding.
+// The cell's outline in the control's pixels, grown by two pixels for rounding (a neighbour's
+// figures lie further in).
 QPolygonF CellOutline(const tessellon::Tessellon& t, int x, int y)
 {
     QPolygonF cell;
@@ -49,14 +51,15 @@ QPolygonF CellOutline(const tessellon::Tessellon& t, int x, int y)
         cell << c / t.PixelTwips();
     const QPointF centre = cell.boundingRect().center();
     for (QPointF& c : cell)
-        c += (c - centre) * (1.5 / std::hypot((c - centre).x(), (c - centre).y()));
+        c += (c - centre) * (2.5 / std::hypot((c - centre).x(), (c - centre).y()));
     return cell;
 }
 
+// Whether the centres of the rectangle's corner pixels lie inside the cell.
 bool Inside(const QPolygonF& cell, const QRect& r)
 {
-    for (const QPointF& p : {QPointF(r.topLeft()), QPointF(r.right() + 1, r.top()), QPointF(r.left(), r.bottom() + 1),
-                             QPointF(r.right() + 1, r.bottom() + 1)})
+    const QRectF c = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    for (const QPointF& p : {c.topLeft(), c.topRight(), c.bottomLeft(), c.bottomRight()})
         if (!cell.containsPoint(p, Qt::OddEvenFill))
             return false;
     return true;
@@ -105,9 +108,14 @@ TEST(ReadableBoard, LabelsPanelsAndLinesOnEveryMapAtEveryZoom)
                     mod.Naming().CellCoords(city->Location(), &x, &y);
                     ++panels;
                     // The panel's shape, not its box, is what covers the board.
-                    const QRect shape = widget->mask().boundingRect().translated(widget->pos());
-                    EXPECT_TRUE(Inside(CellOutline(t, x, y), shape.adjusted(2, 2, -2, -2)))
-                        << where << ": the hex panel over " << x << "," << y << " reaches past its cell";
+                    const QPolygonF cell = CellOutline(t, x, y);
+                    bool inside = !widget->mask().isEmpty();
+                    for (const QRect& band : widget->mask().translated(widget->pos())) {
+                        if (inside && !Inside(cell, band)) { std::string pts; for (const QPointF& c : cell) pts += std::to_string(c.x()) + "," + std::to_string(c.y()) + " ";
+                            std::cerr << "band " << band.x() << "," << band.y() << " " << band.width() << "x" << band.height() << " " << pts << "\n"; }
+                        inside = inside && Inside(cell, band);
+                    }
+                    EXPECT_TRUE(inside) << where << ": the hex panel over " << x << "," << y << " reaches past its cell";
                 } else if (const auto* label = qobject_cast<const QLabel*>(widget);
                            label && label->objectName().startsWith("CellRes")) {
                     const int k = label->objectName().mid(7).toInt();
@@ -117,8 +125,9 @@ TEST(ReadableBoard, LabelsPanelsAndLinesOnEveryMapAtEveryZoom)
                         << where << ": a label of " << cell.X << "," << cell.Y << " reaches past its cell";
                 }
             }
-            if (map != "HLmap")
+            if (map != "HLmap") {
                 EXPECT_GT(panels, 6) << where;
+            }
             // Every line shows along its middle stretch, across the side its two cells share.
             const QImage shown = w.tsBoard->grab().toImage();
             // Of two lines between the same cells, the later one is drawn on top.
