@@ -491,17 +491,23 @@ TEST(CityFloat, OnTheHighlandsTheBankCitysCardTearsOffIntoAFloatingWindow)
     EXPECT_TRUE(panels.FloatOpen(key));
     f->move(w.geometry().topLeft() + QPoint(20, 80));
 
-    // Another city's card, the Capitol's, pops up as before; the floating window stays.
-    const QString other = mod.CapitolLocation;
+    // Another city's card, the Capitol's when the Capitol is not the Bank, pops up as before;
+    // the floating window stays.
+    QString other = mod.CapitolLocation != mod.BankLocation ? mod.CapitolLocation : QString();
+    for (int p = 1; p <= 6 && !mod.CityAt(other); ++p)
+        for (int c = 1; c <= 3 && !mod.CityAt(other); ++c)
+            if (const CCity* city = mod.Cities(p, c); city && city->Location() != mod.BankLocation)
+                other = city->Location();
     ASSERT_TRUE(mod.CityAt(other));
-    ASSERT_NE(other, mod.BankLocation);
     int ox = 0, oy = 0;
     mod.Naming().CellCoords(other, &ox, &oy);
     w.Board()->OnCellMouseMove(0, 0, ox, oy);
     QCoreApplication::processEvents();
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->lblCityName->text(), mod.CityDisplayName(other));
-    EXPECT_EQ(popup->imgCity->toolTip(), "The Capitol");
+    if (other == mod.CapitolLocation) {
+        EXPECT_EQ(popup->imgCity->toolTip(), "The Capitol");
+    }
     EXPECT_FALSE(f->Card()->lblCityName->font().bold());
     SaveWithFloats(&w, {f}, "guide-highlands-float");
 
