@@ -14,8 +14,15 @@
 #include "ui/frmMsgBox.h"
 #include "ui/QtTable.h"
 #include "flow/frmInfo.h"
+#include "flow/GameFiles.h"
+#include "sim/Simulator.h"
+#include "SourcePaths.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -452,4 +459,106 @@ TEST(CityPanels, Screenshots)
             }
         }
     }
+}
+
+namespace {
+
+// The main window with the windows floating over it, when MUTUARA_SCREENSHOTS names a folder.
+void SaveWithFloats(QWidget* main, const std::vector<Float*>& floats, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("MUTUARA_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    QPixmap shot = main->grab();
+    QPainter painter(&shot);
+    for (Float* f : floats)
+        painter.drawPixmap(f->geometry().topLeft() - main->geometry().topLeft(), f->grab());
+    painter.end();
+    shot.save(dir + "/" + name + ".png");
+}
+
+} // namespace
+
+// A Making Money game in its third generation, after production, on The Highlands, an up-down board, played by
+// computer seats and loaded: hovering the Bank city shows its card with the Bank picture in the
+// popup; the card torn off stays in a floating window of its own, and from then on hovering
+// that city shows no popup but makes the window's title bold. (The players' guide shows both.)
+TEST(CityFloat, OnTheHighlandsTheBankCitysCardTearsOffIntoAFloatingWindow)
+{
+    QTemporaryDir dir;
+    const QDir shipped(QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps"));
+    const QString maps = dir.filePath("maps") + "/";
+    QDir().mkpath(maps);
+    for (const QString& file : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(file), maps + file));
+    SimOptions o;
+    o.GameType = vocab::MakingMoney;
+    o.Players = 4;
+    o.Seats = {"cpu", "cpu", "cpu", "cpu"};
+    o.Seed = 10;
+    o.MapName = "HLmap";
+    o.MapFolder = maps;
+    o.SaveDir = dir.filePath("saves");
+    QDir().mkpath(o.SaveDir);
+    const SimResult played = SimulateGame(o, 0);
+    ASSERT_TRUE(played.Failure.isEmpty()) << played.Failure.toStdString();
+
+    MutuMod mod;
+    MainFlow flow{mod};
+    mod.Flow.MapFolder = maps;
+    mod.Flow.ShowTutorialCards = false;
+    frmMain w(mod, flow);
+    w.resize(1100, 900);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(gamefiles::LoadGameFile(flow, QDir(o.SaveDir).filePath("game0-g3-s2.svg")));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mod.Board.Orientation(), UpDown);
+    ASSERT_TRUE(mod.CityAt(mod.BankLocation));
+
+    BoardPanels& panels = *w.Panels();
+    int bx = 0, by = 0;
+    mod.Naming().CellCoords(mod.BankLocation, &bx, &by);
+    const QString key = QString::number(mod.CityOwnerAt(mod.BankLocation)) +
+                        QString::number(mod.CityNumberAt(mod.BankLocation));
+    w.Board()->OnCellMouseMove(0, 0, bx, by);
+    QCoreApplication::processEvents();
+    CityCard* popup = panels.pnlCityInfo;
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->Key(), key);
+    EXPECT_EQ(popup->lblCityName->text(), mod.CityDisplayName(mod.BankLocation));
+    EXPECT_EQ(popup->imgCity->toolTip(), "The Bank");
+    SaveShot(&w, "guide-highlands-popup");
+
+    Float* f = panels.TearOffPopup(false);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Key(), key);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(panels.FloatOpen(key));
+    f->move(w.geometry().topLeft() + QPoint(20, 80));
+
+    // Another city's card, the Capitol's when the Capitol is not the Bank, pops up as before;
+    // the floating window stays.
+    QString other = mod.CapitolLocation != mod.BankLocation ? mod.CapitolLocation : QString();
+    for (int p = 1; p <= 6 && !mod.CityAt(other); ++p)
+        for (int c = 1; c <= 3 && !mod.CityAt(other); ++c)
+            if (const CCity* city = mod.Cities(p, c); city && city->Location() != mod.BankLocation)
+                other = city->Location();
+    ASSERT_TRUE(mod.CityAt(other));
+    int ox = 0, oy = 0;
+    mod.Naming().CellCoords(other, &ox, &oy);
+    w.Board()->OnCellMouseMove(0, 0, ox, oy);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->lblCityName->text(), mod.CityDisplayName(other));
+    if (other == mod.CapitolLocation) {
+        EXPECT_EQ(popup->imgCity->toolTip(), "The Capitol");
+    }
+    EXPECT_FALSE(f->Card()->lblCityName->font().bold());
+    SaveWithFloats(&w, {f}, "guide-highlands-float");
+
+    w.Board()->OnCellMouseMove(0, 0, bx, by);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->Card()->lblCityName->font().bold()) << "the hovered city's window is marked";
+    EXPECT_NE(popup->Key(), key) << "no popup for a city that has its own window";
 }
