@@ -10,6 +10,7 @@
 #include "game/Random.h"
 
 #include <array>
+#include <vector>
 
 namespace ai {
 
@@ -17,6 +18,7 @@ struct DecisionTimes {
     long long Count = 0;
     double Seconds = 0; // all decisions
     double Worst = 0;   // the slowest one
+    std::vector<float> Each; // every decision's seconds, for the median
 };
 
 class ComputerSeat : public Seat {
