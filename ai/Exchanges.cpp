@@ -181,7 +181,8 @@ void ComputerSeat::Exchange(Moves& moves, int seat, bool afterProduction)
                 const int money = buyer ? buyer->Money() : 0;
                 if (money < kUnitPrice)
                     continue;
-                const int ask = std::clamp(money / 3, kUnitPrice, 200);
+                // A buyer richer than the seat outranks it: the seat asks all the buyer may pay.
+                const int ask = std::clamp(money > (me ? me->Money() : 0) ? money : money / 3, kUnitPrice, 200);
                 if (ask <= kUnitPrice || !TryExchange(moves, mine, other, units, ask))
                     TryExchange(moves, mine, other, units, kUnitPrice);
             }

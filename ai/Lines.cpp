@@ -123,7 +123,7 @@ void JoinBank(Moves& moves, const QList<CityRef>& own, const std::function<bool(
     const QString bank = mod.BankLocation;
     if (!mod.CityAt(bank))
         return;
-    for (int edges = 0; edges < 8; ++edges) {
+    for (int edges = 0; edges < 12; ++edges) {
         const CityRef* builder = nullptr;
         QList<Cell> best;
         for (const CityRef& c : own) {
@@ -133,7 +133,7 @@ void JoinBank(Moves& moves, const QList<CityRef>& own, const std::function<bool(
             const int cost = WorkUnitCost(mod, *c.City, 5);
             if (cost > c.City->FreePeople() - WorkersForHarvests(skill, 2))
                 continue;
-            const QList<Cell> way = LineWay(mod, c.Location, bank, skill, 6);
+            const QList<Cell> way = LineWay(mod, c.Location, bank, skill, 8);
             if (way.size() >= 2 && (best.isEmpty() || way.size() < best.size())) {
                 best = way;
                 builder = &c;
@@ -146,6 +146,28 @@ void JoinBank(Moves& moves, const QList<CityRef>& own, const std::function<bool(
 
 } // namespace
 
+namespace {
+
+// People a city spends on the next `edges` line edges.
+int WayCost(const MutuMod& mod, const CCity& city, int edges)
+{
+    int counted = 0;
+    for (int k = 0; k < edges; ++k)
+        counted += WorkUnitCost(mod, city, 5, counted);
+    return counted;
+}
+
+// The seat's other cities joined to `city` that have a Food slot.
+int FedPartners(const MutuMod& mod, const QList<CityRef>& own, const CityRef& city)
+{
+    int n = 0;
+    for (const CityRef& c : own)
+        n += c.City != city.City && Joined(mod, c.Location, city.Location) && (CellKinds(mod, c.Location) & 1) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
 void ComputerSeat::BuildLines(Moves& moves, int seat)
 {
     const MutuMod& mod = moves.Flow.Mod();
@@ -153,25 +175,38 @@ void ComputerSeat::BuildLines(Moves& moves, int seat)
     if (mod.GameType == vocab::MakingMoney && seat != mod.Flow.Banker)
         JoinBank(moves, own, BuildEdge);
     const int left = 1 + GenerationsAfter(mod); // generations the line serves
-    // Each pair of the seat's cities not yet joined, nearest first.
+    // Each pair of the seat's cities not yet joined.
     for (int i = 0; i < own.size(); ++i)
         for (int j = i + 1; j < own.size(); ++j) {
             if (Joined(mod, own[i].Location, own[j].Location))
                 continue;
             for (int edges = 0; edges < 6; ++edges) {
-                // The builder with more free people builds.
-                const CityRef& a = own[i].City->FreePeople() >= own[j].City->FreePeople() ? own[i] : own[j];
-                const CityRef& b = &a == &own[i] ? own[j] : own[i];
+                // The builder with more free people builds; a builder that gives up its own
+                // Food for the line builds where the other side has the more Food partners.
+                const bool iFirst = own[i].City->FreePeople() != own[j].City->FreePeople()
+                                        ? own[i].City->FreePeople() > own[j].City->FreePeople()
+                                        : FedPartners(mod, own, own[j]) >= FedPartners(mod, own, own[i]);
+                const CityRef& a = iFirst ? own[i] : own[j];
+                const CityRef& b = iFirst ? own[j] : own[i];
                 const int skill = a.City->EducationLevel();
                 const QList<Cell> way = LineWay(mod, a.Location, b.Location, skill, 4);
                 if (way.size() < 2)
                     break;
                 const int cost = WorkUnitCost(mod, *a.City, 5);
                 const int needed = int(way.size() - 1);
-                // Sharing is worth some 12 points a generation to the pair; the builder keeps
-                // the people of two Food harvests.
-                const int keep = WorkersForHarvests(skill, 2);
-                if (cost > a.City->FreePeople() - keep || cost * needed > 12 * left + 2)
+                // Sharing is worth some 12 points a generation to the pair. The builder keeps
+                // the people of two Food harvests, of one for the edge that joins the pair
+                // (joined, each city makes up the other's failed harvest). A builder too
+                // unskilled to spare people for the whole way gives up its own Food for it when
+                // the partner can feed it and the line serves later generations or joins it to
+                // a partner that already has a Food partner of its own.
+                const int keep = needed == 1 ? WorkersForHarvests(skill, 1) : WorkersForHarvests(skill, 2);
+                const bool pays = cost <= a.City->FreePeople() - keep && cost * needed <= 12 * left + 2;
+                const bool allIn = WayCost(mod, *a.City, needed) <= a.City->FreePeople() &&
+                                   (CellKinds(mod, b.Location) & 1) &&
+                                   b.City->FreePeople() >= WorkersForHarvests(b.City->EducationLevel(), 2) &&
+                                   (left >= 2 || FedPartners(mod, own, b) > 0);
+                if (!pays && !allIn)
                     break;
                 if (!BuildEdge(moves, a, way[0], way[1]))
                     break;

@@ -2,6 +2,7 @@
 #include "actions/Permission.h"
 #include "ai/ComputerSeat.h"
 #include "finance/FinanceDeal.h"
+#include "game/Harvests.h"
 #include "tests/actions/ActionFixture.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,97 @@ TEST(ComputerPermission, ACostlyPermissionIsRefused)
         round.SetYes(row, !c.yes);
         seat.AnswerRow(f.m, 2, round, row);
         EXPECT_EQ(round.Rows()[row].Yes, c.yes);
+    }
+}
+
+// Two of the seat's cities two river edges apart. A skilled builder joins them and keeps the
+// people of its Food harvests; an unskilled one has to spend them, which it does only while the
+// line serves later generations or joins it to a partner that a Food partner already backs.
+TEST(ComputerLines, APairIsJoinedWhenItsFoodAllowsIt)
+{
+    struct Case {
+        const char* what;
+        int skill, generation;
+        bool fedPartner; // the farther city is already joined to a third one with Food
+        bool joined;
+    };
+    const Case cases[] = {
+        {"Privileged, later generations", vocab::Privileged, 2, false, true},
+        {"Privileged, last generation", vocab::Privileged, 3, false, true},
+        {"Primitive, later generations", vocab::Primitive, 2, false, true},
+        {"Primitive, last generation, nobody to back the partner", vocab::Primitive, 3, false, false},
+        {"Primitive, last generation, the partner backed by a third city", vocab::Primitive, 3, true, true},
+    };
+    constexpr int kRiver = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(vocab::Barter, kRiver);
+        f.m.Generation = int16_t(c.generation);
+        const std::pair<int, int> a{3, 1}, middle = f.Next(a, 3), b = f.Next(middle, 3), third = f.Next(b, 3);
+        for (const auto& [x, y] : {a, b, third}) {
+            CBoard::Cell cell = f.m.Board.CellAt(x, y);
+            cell.Terrain = kOcean | kFarmland;
+            f.m.Board.SetCell(x, y, cell);
+        }
+        CCity& first = f.AddCity(1, 1, a.first, a.second, 20, c.skill);
+        CCity& second = f.AddCity(1, 2, b.first, b.second, 20, c.skill);
+        if (c.fedPartner) {
+            f.AddCity(1, 3, third.first, third.second, 20, c.skill);
+            f.m.Transport.Add(f.m.CellName(b.first, b.second), f.m.CellName(third.first, third.second), 1);
+        }
+        f.AcceptAll();
+        ai::ComputerSeat seat(1);
+        std::map<QString, int> counts;
+        ai::Moves moves{f.flow, counts, [] {}, [](long long) {}};
+        seat.CityActions(moves, 1);
+        EXPECT_EQ(f.m.Transport.IsConnected(first.Location(), second.Location()), c.joined);
+        if (c.joined && c.skill == vocab::Privileged) {
+            EXPECT_GE(std::min(first.FreePeople(), second.FreePeople()), WorkersForHarvests(c.skill, 2));
+        }
+    }
+}
+
+// A new city goes where it can be fed: Food outweighs every other kind and a line to the
+// seat's other city; between sites with Food, the one a short line joins to that city wins.
+TEST(ComputerSites, FoodFirstThenAPartner)
+{
+    struct Case {
+        const char* what;
+        int type;
+        int nearTerrain;
+        bool nearChosen;
+    };
+    const Case cases[] = {
+        {"the near site has no Food", vocab::Barter, kFarmland | kForest, false},
+        {"Making Money: the near site has no Food, though the Bank is next to it", vocab::MakingMoney,
+         kFarmland | kForest, false},
+        {"both have Food", vocab::Barter, kOcean | kFarmland, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(c.type);
+        f.m.Generation = 2;
+        f.m.Step = 0;
+        const std::pair<int, int> home{3, 1}, nearSite = f.Next(f.Next(home, 3), 3), farSite{8, 9};
+        for (const auto& [cell, terrain] : {std::pair{home, kOcean | kFarmland}, std::pair{nearSite, c.nearTerrain},
+                                            std::pair{farSite, int(kOcean)}}) {
+            CBoard::Cell board = f.m.Board.CellAt(cell.first, cell.second);
+            board.Terrain = uint8_t(terrain);
+            f.m.Board.SetCell(cell.first, cell.second, board);
+        }
+        f.AddCity(1, 1, home.first, home.second, 20, vocab::Privileged);
+        f.AddCity(1, 2, 0, 0, 20, vocab::Privileged);
+        if (c.type == vocab::MakingMoney) {
+            const std::pair<int, int> bank = f.Next(nearSite, 2);
+            f.AddCity(2, 1, bank.first, bank.second);
+            f.m.Flow.Banker = 2;
+            f.m.BankLocation = f.m.CellName(bank.first, bank.second);
+        }
+        ai::ComputerSeat seat(1);
+        const QList<ai::Cell> free{{farSite.first, farSite.second}, {nearSite.first, nearSite.second}};
+        const std::optional<ai::Cell> site = seat.CitySite(f.m, 1, free, false);
+        ASSERT_TRUE(site.has_value());
+        EXPECT_EQ(*site == free[1], c.nearChosen);
     }
 }
 
