@@ -15,7 +15,9 @@
 namespace ai {
 namespace {
 
-constexpr double kBankBonus = 60.0;
+// A site joined to the Bank; twice that for the last city, whose vote elects the President who
+// hands out the last fund.
+double BankBonus(const MutuMod& mod) { return mod.Generation >= 3 ? 120.0 : 60.0; }
 // The people of a newly founded city.
 constexpr int kNewCityPeople = 20;
 
@@ -40,9 +42,9 @@ double BankReach(const MutuMod& mod, int seat, int skill, const QString& cell)
         return 0;
     auto reach = [&](const QString& target) {
         if (Joined(mod, cell, target))
-            return kBankBonus;
+            return BankBonus(mod);
         const QList<Cell> way = LineWay(mod, cell, target, skill, 4);
-        return way.isEmpty() ? 0.0 : kBankBonus - 12.0 * double(way.size() - 1);
+        return way.isEmpty() ? 0.0 : BankBonus(mod) - 12.0 * double(way.size() - 1);
     };
     if (mod.CityAt(mod.BankLocation))
         return reach(mod.BankLocation);
@@ -92,9 +94,7 @@ double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const te
     if (!withLines)
         return value;
     // A line the new city can build in its first generation while still feeding itself (one
-    // Food harvest is enough once joined: the partner makes up a failure) is worth most; so is
-    // one it builds with all its people where a partner with a Food partner of its own (or the
-    // later generations) makes up for its Food.
+    // Food harvest is enough once joined: the partner makes up a failure) is worth most.
     double join = 0;
     for (const CityRef& c : own) {
         if (Joined(mod, cell, c.Location)) {
@@ -109,12 +109,8 @@ double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const te
             continue;
         const int edges = int(way.size()) - 1;
         const int cost = (edges / 2) * WorkersForHarvests(builder, 2) + (edges % 2) * WorkersForHarvests(builder, 1);
-        bool fed = GenerationsAfter(mod) > 0;
-        for (const CityRef& d : own)
-            fed = fed || (d.City != c.City && Joined(mod, d.Location, c.Location) && (CellKinds(mod, d.Location) & 1));
-        const bool feeds = cost <= kNewCityPeople - WorkersForHarvests(builder, 1) ||
-                           (cost <= kNewCityPeople && fed && (CellKinds(mod, c.Location) & 1));
-        join = std::max(join, feeds ? 70.0 - 12.0 * edges : 20.0 - 5.0 * edges);
+        join = std::max(join, cost <= kNewCityPeople - WorkersForHarvests(builder, 1) ? 70.0 - 12.0 * edges
+                                                                                      : 20.0 - 5.0 * edges);
     }
     value += join;
     value += BankReach(mod, seat, skill, cell);
@@ -131,7 +127,7 @@ std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const Q
     // The line a site's city could share by is the dearest part to weigh, and it adds at most
     // kLineBonus: sites are weighed without it first, best first, and fully only while they can
     // still win.
-    const double kLineBonus = 70.0 + (mod.GameType == vocab::MakingMoney ? kBankBonus : 0.0);
+    const double kLineBonus = 70.0 + (mod.GameType == vocab::MakingMoney ? BankBonus(mod) : 0.0);
     QList<std::pair<double, int>> ranked;
     for (int i = 0; i < free.size(); ++i)
         ranked.append({SiteValue(mod, seat, skill, free[i].X, free[i].Y, geo, own, false) + 0.01 * dice_.Rnd(), i});

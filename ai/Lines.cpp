@@ -44,7 +44,30 @@ QList<Cell> LineWay(const MutuMod& mod, const QString& from, const QString& to, 
                 }
         return cells;
     };
-    const QList<Cell> starts = joinedTo(from);
+    // Where building starts on another player's line his permission is asked (and he may ask a
+    // price) in Barter and Making Money: there the way starts only from cells that the owner's
+    // own lines join to `from`.
+    auto ownJoined = [&](const QString& city) {
+        const int owner = mod.CityOwnerAt(city);
+        QStringList names{city};
+        for (bool grown = owner > 0; grown;) {
+            grown = false;
+            for (const auto& link : mod.Transport.Links())
+                if (link.Player == owner && names.contains(link.Loc1) != names.contains(link.Loc2)) {
+                    names.append(names.contains(link.Loc1) ? link.Loc2 : link.Loc1);
+                    grown = true;
+                }
+        }
+        QList<Cell> cells;
+        for (const QString& name : names) {
+            int x = 0, y = 0;
+            mod.Naming().CellCoords(name, &x, &y);
+            cells.append({x, y});
+        }
+        return cells;
+    };
+    const bool permitters = mod.GameType == vocab::Barter || mod.GameType == vocab::MakingMoney;
+    const QList<Cell> starts = permitters ? ownJoined(from) : joinedTo(from);
     QHash<int, bool> goal;
     for (const Cell& c : joinedTo(to))
         goal[index(c.X, c.Y)] = true;
@@ -146,28 +169,6 @@ void JoinBank(Moves& moves, const QList<CityRef>& own, const std::function<bool(
 
 } // namespace
 
-namespace {
-
-// People a city spends on the next `edges` line edges.
-int WayCost(const MutuMod& mod, const CCity& city, int edges)
-{
-    int counted = 0;
-    for (int k = 0; k < edges; ++k)
-        counted += WorkUnitCost(mod, city, 5, counted);
-    return counted;
-}
-
-// The seat's other cities joined to `city` that have a Food slot.
-int FedPartners(const MutuMod& mod, const QList<CityRef>& own, const CityRef& city)
-{
-    int n = 0;
-    for (const CityRef& c : own)
-        n += c.City != city.City && Joined(mod, c.Location, city.Location) && (CellKinds(mod, c.Location) & 1) ? 1 : 0;
-    return n;
-}
-
-} // namespace
-
 void ComputerSeat::BuildLines(Moves& moves, int seat)
 {
     const MutuMod& mod = moves.Flow.Mod();
@@ -181,13 +182,9 @@ void ComputerSeat::BuildLines(Moves& moves, int seat)
             if (Joined(mod, own[i].Location, own[j].Location))
                 continue;
             for (int edges = 0; edges < 6; ++edges) {
-                // The builder with more free people builds; a builder that gives up its own
-                // Food for the line builds where the other side has the more Food partners.
-                const bool iFirst = own[i].City->FreePeople() != own[j].City->FreePeople()
-                                        ? own[i].City->FreePeople() > own[j].City->FreePeople()
-                                        : FedPartners(mod, own, own[j]) >= FedPartners(mod, own, own[i]);
-                const CityRef& a = iFirst ? own[i] : own[j];
-                const CityRef& b = iFirst ? own[j] : own[i];
+                // The builder with more free people builds.
+                const CityRef& a = own[i].City->FreePeople() >= own[j].City->FreePeople() ? own[i] : own[j];
+                const CityRef& b = &a == &own[i] ? own[j] : own[i];
                 const int skill = a.City->EducationLevel();
                 const QList<Cell> way = LineWay(mod, a.Location, b.Location, skill, 4);
                 if (way.size() < 2)
@@ -195,18 +192,10 @@ void ComputerSeat::BuildLines(Moves& moves, int seat)
                 const int cost = WorkUnitCost(mod, *a.City, 5);
                 const int needed = int(way.size() - 1);
                 // Sharing is worth some 12 points a generation to the pair. The builder keeps
-                // the people of two Food harvests, of one for the edge that joins the pair
-                // (joined, each city makes up the other's failed harvest). A builder too
-                // unskilled to spare people for the whole way gives up its own Food for it when
-                // the partner can feed it and the line serves later generations or joins it to
-                // a partner that already has a Food partner of its own.
+                // the people of two Food harvests, of one for the edge that joins the pair:
+                // joined, each city makes up the other's failed harvest.
                 const int keep = needed == 1 ? WorkersForHarvests(skill, 1) : WorkersForHarvests(skill, 2);
-                const bool pays = cost <= a.City->FreePeople() - keep && cost * needed <= 12 * left + 2;
-                const bool allIn = WayCost(mod, *a.City, needed) <= a.City->FreePeople() &&
-                                   (CellKinds(mod, b.Location) & 1) &&
-                                   b.City->FreePeople() >= WorkersForHarvests(b.City->EducationLevel(), 2) &&
-                                   (left >= 2 || FedPartners(mod, own, b) > 0);
-                if (!pays && !allIn)
+                if (cost > a.City->FreePeople() - keep || cost * needed > 12 * left + 2)
                     break;
                 if (!BuildEdge(moves, a, way[0], way[1]))
                     break;
@@ -217,3 +206,4 @@ void ComputerSeat::BuildLines(Moves& moves, int seat)
 }
 
 } // namespace ai
+

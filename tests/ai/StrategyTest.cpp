@@ -1,6 +1,7 @@
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "ai/ComputerSeat.h"
+#include "actions/TradeDeal.h"
 #include "finance/FinanceDeal.h"
 #include "game/Harvests.h"
 #include "tests/actions/ActionFixture.h"
@@ -165,49 +166,86 @@ TEST(ComputerPermission, ACostlyPermissionIsRefused)
     }
 }
 
-// Two of the seat's cities two river edges apart. A skilled builder joins them and keeps the
-// people of its Food harvests; an unskilled one has to spend them, which it does only while the
-// line serves later generations or joins it to a partner that a Food partner already backs.
+// Making Money: the seat sells a spare unit to a city that lacks its kind. A buyer richer than
+// the seat outranks it, so the seat offers all its spare units of the kind for all the buyer
+// may pay; a poorer buyer is asked a third of its money for one unit.
+TEST(ComputerExchanges, ARicherBuyerPaysAllItMay)
+{
+    struct Case {
+        const char* what;
+        int sellerMoney, buyerMoney;
+        int sold, paid;
+    };
+    const Case cases[] = {
+        {"a buyer richer than the seat", 0, 500, 3, 498},
+        {"a buyer poorer than the seat", 600, 300, 1, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(vocab::MakingMoney);
+        f.m.CurrencySymbol = "$";
+        f.m.Step = 2;
+        f.m.Flow.Banker = 2;
+        CCity& mine = f.AddCity(1, 1, 3, 5);
+        CCity& theirs = f.AddCity(2, 1, 7, 5);
+        f.m.Transport.Add(f.m.CellName(3, 5), f.m.CellName(7, 5), 1);
+        GameFixture::Stock(mine, {vocab::Food, vocab::Fiber, vocab::Fiber, vocab::Fiber, vocab::Fiber});
+        GameFixture::Stock(theirs, {vocab::Food});
+        f.m.Players(1)->SetMoney(c.sellerMoney);
+        f.m.Players(2)->SetMoney(c.buyerMoney);
+        ai::ComputerSeat seat(1);
+        f.table.onTrade = [&](TradeDeal& deal) { return seat.ProposeTrade(f.m, 1, deal); };
+        f.AcceptAll();
+        std::map<QString, int> counts;
+        ai::Moves moves{f.flow, counts, [] {}, [](long long) {}};
+        seat.AfterProduction(moves, 1);
+        EXPECT_EQ(theirs.Resources(vocab::Fiber), c.sold);
+        EXPECT_EQ(mine.Resources(vocab::Fiber), 4 - c.sold);
+        EXPECT_EQ(f.m.Players(1)->Money(), c.sellerMoney + c.paid);
+        EXPECT_EQ(f.m.Players(2)->Money(), c.buyerMoney - c.paid);
+    }
+}
+
+// Two of the seat's cities on a river. The builder keeps the people of two Food harvests, of
+// one for the edge that joins the pair (joined, each makes up the other's failed harvest), so
+// an unskilled city joins a neighbour but not a city two edges away.
 TEST(ComputerLines, APairIsJoinedWhenItsFoodAllowsIt)
 {
     struct Case {
         const char* what;
-        int skill, generation;
-        bool fedPartner; // the farther city is already joined to a third one with Food
+        int skill, generation, edges;
         bool joined;
     };
     const Case cases[] = {
-        {"Privileged, later generations", vocab::Privileged, 2, false, true},
-        {"Privileged, last generation", vocab::Privileged, 3, false, true},
-        {"Primitive, later generations", vocab::Primitive, 2, false, true},
-        {"Primitive, last generation, nobody to back the partner", vocab::Primitive, 3, false, false},
-        {"Primitive, last generation, the partner backed by a third city", vocab::Primitive, 3, true, true},
+        {"Privileged, two edges, later generations", vocab::Privileged, 2, 2, true},
+        {"Privileged, two edges, last generation", vocab::Privileged, 3, 2, true},
+        {"Primitive, a neighbour", vocab::Primitive, 3, 1, true},
+        {"Primitive, two edges", vocab::Primitive, 3, 2, false},
     };
     constexpr int kRiver = 5;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ActionFixture f(vocab::Barter, kRiver);
         f.m.Generation = int16_t(c.generation);
-        const std::pair<int, int> a{3, 1}, middle = f.Next(a, 3), b = f.Next(middle, 3), third = f.Next(b, 3);
-        for (const auto& [x, y] : {a, b, third}) {
+        std::pair<int, int> a{3, 1}, b = a;
+        for (int k = 0; k < c.edges; ++k)
+            b = f.Next(b, 3);
+        for (const auto& [x, y] : {a, b}) {
             CBoard::Cell cell = f.m.Board.CellAt(x, y);
             cell.Terrain = kOcean | kFarmland;
             f.m.Board.SetCell(x, y, cell);
         }
         CCity& first = f.AddCity(1, 1, a.first, a.second, 20, c.skill);
         CCity& second = f.AddCity(1, 2, b.first, b.second, 20, c.skill);
-        if (c.fedPartner) {
-            f.AddCity(1, 3, third.first, third.second, 20, c.skill);
-            f.m.Transport.Add(f.m.CellName(b.first, b.second), f.m.CellName(third.first, third.second), 1);
-        }
         f.AcceptAll();
         ai::ComputerSeat seat(1);
         std::map<QString, int> counts;
         ai::Moves moves{f.flow, counts, [] {}, [](long long) {}};
         seat.CityActions(moves, 1);
         EXPECT_EQ(f.m.Transport.IsConnected(first.Location(), second.Location()), c.joined);
-        if (c.joined && c.skill == vocab::Privileged) {
-            EXPECT_GE(std::min(first.FreePeople(), second.FreePeople()), WorkersForHarvests(c.skill, 2));
+        // In the last generation nobody is taught, so only the line took people.
+        if (c.generation == 3) {
+            EXPECT_GE(std::min(first.FreePeople(), second.FreePeople()), WorkersForHarvests(c.skill, 1));
         }
     }
 }
