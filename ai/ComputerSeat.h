@@ -74,6 +74,7 @@ private:
     Intent exchange_;
     int loansPlanned_ = 0;   // loans the seat means to take at its next visit to the bank
     int repayPlanned_ = 0;   // hundreds it means to repay there
+    std::array<int, 5> auctionLot_{}; // the lot of the auction the seat was last invited to
 };
 
 } // namespace ai

@@ -1,7 +1,9 @@
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "ai/ComputerSeat.h"
+#include "ai/Decisions.h"
 #include "actions/TradeDeal.h"
+#include "finance/Collections.h"
 #include "finance/FinanceDeal.h"
 #include "game/Harvests.h"
 #include "tests/actions/ActionFixture.h"
@@ -203,6 +205,67 @@ TEST(ComputerExchanges, ARicherBuyerPaysAllItMay)
         EXPECT_EQ(mine.Resources(vocab::Fiber), 4 - c.sold);
         EXPECT_EQ(f.m.Players(1)->Money(), c.sellerMoney + c.paid);
         EXPECT_EQ(f.m.Players(2)->Money(), c.buyerMoney - c.paid);
+    }
+}
+
+// Making Money: a debtor's three Wood go to auction before the upkeep, with one generation
+// after this one. Each unit saves one of the seat's two joined cities the missing-kind tax at
+// one of the two upkeeps to come ($1,000 each; a unit beyond those would save nothing): the
+// seat joins, bids just enough to lead (ties go to the lower seat) up to that worth, and hands
+// the units out where Wood is fewest.
+TEST(ComputerAuctions, BidsUpToTheLotsWorth)
+{
+    struct Case {
+        const char* what;
+        int rivalBid; // the higher seat's bid before the seat's turn
+        int bid;      // the seat's bid after its turn
+    };
+    const Case cases[] = {
+        {"nobody bid yet", 0, 1},
+        {"a rival's bid below the worth is matched", 25, 25},
+        {"a rival's bid at the worth is matched", 30, 30},
+        {"a rival's bid beyond the worth is left alone", 31, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(vocab::MakingMoney, 2, 3);
+        f.m.CurrencySymbol = "$";
+        f.m.Generation = 2;
+        f.m.Step = 2;
+        f.m.Flow.Banker = 3;
+        CCity& mine = f.AddCity(1, 1, 3, 5);
+        CCity& second = f.AddCity(1, 2, 3, 9);
+        CCity& debtor = f.AddCity(2, 1, 7, 5);
+        f.AddCity(3, 1, 5, 5);
+        f.m.BankLocation = f.m.CellName(5, 5);
+        for (const QString& city : {f.m.CellName(3, 5), f.m.CellName(3, 9), f.m.CellName(7, 5)})
+            f.m.Transport.Add(city, f.m.BankLocation, 3);
+        GameFixture::Stock(debtor, {vocab::Food, vocab::Wood, vocab::Wood, vocab::Wood});
+        GameFixture::Stock(second, {vocab::Wood});
+        f.m.Players(1)->SetMoney(100);
+        f.m.Players(3)->SetMoney(100);
+        ai::ComputerSeat seat(1);
+        AuctionNotice notice(f.m, "Betty");
+        ASSERT_EQ(notice.Lot()[vocab::Wood], 3);
+        EXPECT_DOUBLE_EQ(ai::LotWorth(f.m, 1, notice.Lot(), f.m.BankLocation, false), 30);
+        const bool joins = seat.JoinsAuction(f.m, 1, notice);
+        EXPECT_TRUE(joins);
+        notice.Answer(1, joins);
+        notice.Answer(3, true);
+        AuctionBids bids(f.m, notice);
+        if (c.rivalBid > 0)
+            bids.Place(3, c.rivalBid);
+        seat.Bid(f.m, 1, bids, 0);
+        EXPECT_EQ(bids.Bid(1), c.bid);
+        if (c.bid == 0)
+            continue;
+        EXPECT_EQ(bids.HighestBidder(), 1);
+        Collection collection(f.m, 1, f.m.BankLocation, notice.Lot());
+        ASSERT_TRUE(seat.Collect(f.m, 1, collection));
+        collection.Transfer(f.m, 2);
+        EXPECT_EQ(mine.Resources(vocab::Wood), 2);
+        EXPECT_EQ(second.Resources(vocab::Wood), 2);
+        EXPECT_EQ(debtor.Resources(vocab::Wood), 0);
     }
 }
 
