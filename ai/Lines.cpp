@@ -15,9 +15,11 @@
 #include "game/Harvests.h"
 #include "game/MutuMod.h"
 
-#include <QHash>
-#include <functional>
+#include <algorithm>
 #include <deque>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 namespace ai {
 
@@ -28,84 +30,78 @@ QList<Cell> LineWay(const MutuMod& mod, const QString& from, const QString& to, 
     const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
     const int o = mod.Board.Orientation() == 0 ? 0 : 1;
     const int w = mod.Board.BoardWidth(), h = mod.Board.BoardHeight();
-    auto index = [&](int x, int y) { return x * (h + 2) + y; };
-    // Cells already joined to each end.
-    auto joinedTo = [&](const QString& city) {
-        QList<Cell> cells;
+    const int stride = h + 2;
+    auto index = [&](const QString& cell) {
         int x = 0, y = 0;
-        mod.Naming().CellCoords(city, &x, &y);
-        cells.append({x, y});
-        for (const auto& link : mod.Transport.Links())
-            for (const QString& end : {link.Loc1, link.Loc2})
-                if (end != city && mod.Transport.IsConnected(city, end)) {
-                    mod.Naming().CellCoords(end, &x, &y);
-                    if (!cells.contains(Cell{x, y}))
-                        cells.append({x, y});
-                }
+        mod.Naming().CellCoords(cell, &x, &y);
+        return x * stride + y;
+    };
+    // The network as cell indices: who built each edge, and the edges at each cell.
+    struct Edge {
+        int To, Player;
+    };
+    std::unordered_map<int, std::vector<Edge>> edges;
+    for (const auto& link : mod.Transport.Links()) {
+        const int a = index(link.Loc1), b = index(link.Loc2);
+        edges[a].push_back({b, link.Player});
+        edges[b].push_back({a, link.Player});
+    }
+    auto linked = [&](int a, int b) {
+        const auto it = edges.find(a);
+        return it != edges.end() && std::any_of(it->second.begin(), it->second.end(), [b](const Edge& e) { return e.To == b; });
+    };
+    // The cells the network joins to a cell, over anybody's lines or (owner > 0) one owner's.
+    auto joinedTo = [&](const QString& cell, int owner) {
+        std::vector<int> cells{index(cell)};
+        for (size_t k = 0; k < cells.size(); ++k)
+            if (const auto it = edges.find(cells[k]); it != edges.end())
+                for (const Edge& e : it->second)
+                    if ((owner == 0 || e.Player == owner) && std::find(cells.begin(), cells.end(), e.To) == cells.end())
+                        cells.push_back(e.To);
         return cells;
     };
     // Where building starts on another player's line his permission is asked (and he may ask a
     // price) in Barter and Making Money: there the way starts only from cells that the owner's
     // own lines join to `from`.
-    auto ownJoined = [&](const QString& city) {
-        const int owner = mod.CityOwnerAt(city);
-        QStringList names{city};
-        for (bool grown = owner > 0; grown;) {
-            grown = false;
-            for (const auto& link : mod.Transport.Links())
-                if (link.Player == owner && names.contains(link.Loc1) != names.contains(link.Loc2)) {
-                    names.append(names.contains(link.Loc1) ? link.Loc2 : link.Loc1);
-                    grown = true;
-                }
-        }
-        QList<Cell> cells;
-        for (const QString& name : names) {
-            int x = 0, y = 0;
-            mod.Naming().CellCoords(name, &x, &y);
-            cells.append({x, y});
-        }
-        return cells;
-    };
     const bool permitters = mod.GameType == vocab::Barter || mod.GameType == vocab::MakingMoney;
-    const QList<Cell> starts = permitters ? ownJoined(from) : joinedTo(from);
-    QHash<int, bool> goal;
-    for (const Cell& c : joinedTo(to))
-        goal[index(c.X, c.Y)] = true;
-    QHash<int, int> parent; // cell index -> previous cell index (-1 for a start)
-    QHash<int, int> depth;
-    std::deque<Cell> queue;
-    for (const Cell& c : starts) {
-        parent[index(c.X, c.Y)] = -1;
-        depth[index(c.X, c.Y)] = 0;
-        queue.push_back(c);
-    }
+    const int owner = mod.CityOwnerAt(from);
+    const std::vector<int> starts = permitters && owner <= 0 ? std::vector<int>{index(from)}
+                                                             : joinedTo(from, permitters ? owner : 0);
+    std::vector<char> goal(size_t((w + 2) * stride), 0);
+    for (int c : joinedTo(to, 0))
+        if (c >= 0 && c < int(goal.size()))
+            goal[size_t(c)] = 1;
+    std::vector<int> parent(goal.size(), -2), depth(goal.size(), 0); // -2 unseen, -1 a start
+    std::deque<int> queue;
+    for (int c : starts)
+        if (c >= 0 && c < int(goal.size()) && parent[size_t(c)] == -2) {
+            parent[size_t(c)] = -1;
+            queue.push_back(c);
+        }
     while (!queue.empty()) {
-        const Cell c = queue.front();
+        const int ci = queue.front();
         queue.pop_front();
-        const int ci = index(c.X, c.Y);
-        if (goal.contains(ci)) {
+        if (goal[size_t(ci)]) {
             QList<Cell> way;
-            for (int i = ci; i != -1; i = parent[i])
-                way.prepend({i / (h + 2), i % (h + 2)});
+            for (int i = ci; i != -1; i = parent[size_t(i)])
+                way.prepend({i / stride, i % stride});
             return way;
         }
-        if (depth[ci] >= maxEdges)
+        if (depth[size_t(ci)] >= maxEdges)
             continue;
-        const QString cell = mod.CellName(c.X, c.Y);
+        const int cx = ci / stride, cy = ci % stride;
         for (int d = 6 * o; d < 6 * o + 6; ++d) {
-            int16_t nx = int16_t(c.X), ny = int16_t(c.Y);
+            int16_t nx = int16_t(cx), ny = int16_t(cy);
             geo.MoveCoord(nx, ny, d);
             if (nx < 1 || ny < 1 || nx > w || ny > h || !geo.OnBoard(nx, ny))
                 continue;
-            const int ni = index(nx, ny);
-            if (parent.contains(ni))
+            const int ni = nx * stride + ny;
+            if (parent[size_t(ni)] != -2 || !CanBuildAcross(mod.Board.PassTerrain(cx, cy, SideOfDirection(d, o)), skill) ||
+                linked(ci, ni))
                 continue;
-            if (!CanBuildAcross(mod.Board.PassTerrain(c.X, c.Y, SideOfDirection(d, o)), skill) ||
-                mod.Transport.LinkExists(cell, mod.CellName(nx, ny)) > 0)
-                continue;
-            parent[ni] = ci;
-            depth[ni] = depth[ci] + 1;
-            queue.push_back({nx, ny});
+            parent[size_t(ni)] = ci;
+            depth[size_t(ni)] = depth[size_t(ci)] + 1;
+            queue.push_back(ni);
         }
     }
     return {};
