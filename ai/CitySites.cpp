@@ -124,10 +124,10 @@ std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const Q
     const int skill = city ? int(city->EducationLevel()) : int(vocab::Primitive);
     const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
     const QList<CityRef> own = PlacedCities(mod, seat);
-    // The line a site's city could share by is the dearest part to weigh, and it adds at most
-    // kLineBonus: sites are weighed without it first, best first, and fully only while they can
-    // still win.
-    const double kLineBonus = 70.0 + (mod.GameType == vocab::MakingMoney ? BankBonus(mod) : 0.0);
+    // The lines a site's city could share by or reach the Bank by are the dearest part to weigh,
+    // and they add at most lineBonus: sites are weighed without them first, best first, and
+    // fully only while they can still win.
+    const double lineBonus = 70.0 + (mod.GameType == vocab::MakingMoney ? BankBonus(mod) : 0.0);
     QList<std::pair<double, int>> ranked;
     for (int i = 0; i < free.size(); ++i)
         ranked.append({SiteValue(mod, seat, skill, free[i].X, free[i].Y, geo, own, false) + 0.01 * dice_.Rnd(), i});
@@ -135,7 +135,7 @@ std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const Q
     double best = -1e18;
     Cell choice = free.first();
     for (const auto& [base, i] : ranked) {
-        if (base + kLineBonus <= best)
+        if (base + lineBonus <= best)
             break;
         const Cell& c = free[i];
         const double v = base + SiteValue(mod, seat, skill, c.X, c.Y, geo, own, true) -
@@ -148,19 +148,20 @@ std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const Q
     return choice;
 }
 
-// The Bank or the Capitol goes to the city most of the seat's other cities reach.
+// The Bank goes to the city most of the seat's other cities reach, the Capitol to the one most
+// of the other players' cities reach.
 Cell ComputerSeat::Pick(const MutuMod& mod, int seat, const QList<Cell>& allowed)
 {
     const DecisionClock clock(*this);
     const QList<CityRef> own = PlacedCities(mod, seat);
     Cell choice = allowed.first();
     int best = -1;
+    // The Capitol taxes the cities joined to it into the fund its President hands out, so the
+    // President counts the others' cities; the Banker his own, which borrow there.
+    const bool capitol = mod.CapitolLocation == QLatin1String("PICK1");
     for (const Cell& c : allowed) {
         const QString cell = mod.CellName(c.X, c.Y);
         int joined = 0;
-        // The Capitol taxes the cities joined to it into the fund its President hands out, so
-        // the President counts the others' cities; the Banker his own, which borrow there.
-        const bool capitol = mod.CapitolLocation == QLatin1String("PICK1");
         for (const CityRef& o : PlacedCities(mod, 0))
             if (o.Location != cell && Joined(mod, cell, o.Location))
                 joined += o.Seat == seat ? (capitol ? 0 : 3) : (capitol ? 3 : 1);

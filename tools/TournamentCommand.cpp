@@ -232,8 +232,8 @@ int RunTournament(const QStringList& args)
         }
         for (const auto& [kind, t] : tally)
             if (t.Decisions > 0)
-                out << "  " << kind << " decisions: " << t.Decisions << ", median " << Fixed(1000.0 * Median(t.Each), 3)
-                    << " ms, mean " << Fixed(1000.0 * t.Seconds / double(t.Decisions), 3) << " ms, worst "
+                out << "  " << kind << " decisions: " << t.Decisions << ", median " << Fixed(1000.0 * Median(t.Each), 4)
+                    << " ms, mean " << Fixed(1000.0 * t.Seconds / double(t.Decisions), 4) << " ms, worst "
                     << Fixed(1000.0 * t.Worst, 1) << " ms\n";
         out << "  games: " << Fixed(o.Games / std::max(seconds, 1e-9)) << " per second on " << jobs
             << (jobs == 1 ? " thread\n" : " threads\n");

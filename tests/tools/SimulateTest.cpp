@@ -206,7 +206,7 @@ TEST(Tournament, PrintsATablePerTypeWithEveryKind)
         << barterPart.toStdString();
     EXPECT_TRUE(barterPart.contains(QRegularExpression("\n  random      4  ")));
     EXPECT_TRUE(barterPart.contains(
-        QRegularExpression("\n  cpu decisions: \\d+, median \\d+\\.\\d{3} ms, mean \\d+\\.\\d{3} ms, worst \\d+\\.\\d ms\n")))
+        QRegularExpression("\n  cpu decisions: \\d+, median \\d+\\.\\d{4} ms, mean \\d+\\.\\d{4} ms, worst \\d+\\.\\d ms\n")))
         << barterPart.toStdString();
     EXPECT_TRUE(barterPart.contains(QRegularExpression("\n  games: \\d+\\.\\d per second on 1 thread\n")));
     // Apart from those time lines, the same seeds print the same table.
