@@ -15,6 +15,12 @@
 namespace ai {
 namespace {
 
+// A site joined to the Bank; twice that for the last city, whose vote elects the President who
+// hands out the last fund.
+double BankBonus(const MutuMod& mod) { return mod.Generation >= 3 ? 120.0 : 60.0; }
+// The people of a newly founded city.
+constexpr int kNewCityPeople = 20;
+
 // Distance between two cells in cell widths.
 double CellDistance(const MutuMod& mod, const tessellon::HexGeometry& geo, int x1, int y1, int x2, int y2)
 {
@@ -25,6 +31,28 @@ double CellDistance(const MutuMod& mod, const tessellon::HexGeometry& geo, int x
     const QPointF unit = geo.Center({nx, ny}) - geo.Center({4, 4});
     const double step = std::max(1e-9, std::hypot(unit.x(), unit.y()));
     return std::hypot(d.x(), d.y()) / step;
+}
+
+// Making Money: a city joined to the Bank votes for the President, who hands out the government
+// fund, and may borrow; a site already on a route to the Bank, or a few edges from one, is worth
+// most of what a city can gather.
+double BankReach(const MutuMod& mod, int seat, int skill, const QString& cell)
+{
+    if (mod.GameType != vocab::MakingMoney || seat == mod.Flow.Banker)
+        return 0;
+    auto reach = [&](const QString& target) {
+        if (Joined(mod, cell, target))
+            return BankBonus(mod);
+        const QList<Cell> way = LineWay(mod, cell, target, skill, 4);
+        return way.isEmpty() ? 0.0 : BankBonus(mod) - 12.0 * double(way.size() - 1);
+    };
+    if (mod.CityAt(mod.BankLocation))
+        return reach(mod.BankLocation);
+    // The Bank's city is gone: the Banker picks a new one among his cities once all are placed.
+    double best = 0;
+    for (const CityRef& c : PlacedCities(mod, mod.Flow.Banker))
+        best = std::max(best, 0.7 * reach(c.Location));
+    return best;
 }
 
 } // namespace
@@ -46,8 +74,9 @@ double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const te
             later |= 1 << r;
     }
     double value = 0;
+    // Without Food the city lives on its partners' spare units: founded only where nothing else is.
     if (kinds & 1)
-        value += 100;
+        value += 300;
     for (int r = 1; r < 5; ++r) {
         if (kinds & (1 << r))
             value += 14;
@@ -64,23 +93,27 @@ double SiteValue(const MutuMod& mod, int seat, int skill, int x, int y, const te
         value += std::max(0.0, 12.0 - 3.0 * nearest);
     if (!withLines)
         return value;
-    int fewest = 99;
+    // A line the new city can build in its first generation while still feeding itself (one
+    // Food harvest is enough once joined: the partner makes up a failure) is worth most.
+    double join = 0;
     for (const CityRef& c : own) {
-        if (CellDistance(mod, geo, x, y, c.X, c.Y) > 3.5)
+        if (Joined(mod, cell, c.Location)) {
+            join = 70;
+            break;
+        }
+        if (CellDistance(mod, geo, x, y, c.X, c.Y) > 4.5)
             continue;
         const int builder = std::min<int>(skill, c.City->EducationLevel());
-        const QList<Cell> way = LineWay(mod, c.Location, cell, builder, 3);
-        if (!way.isEmpty())
-            fewest = std::min(fewest, int(way.size()) - 1);
+        const QList<Cell> way = LineWay(mod, c.Location, cell, builder, 4);
+        if (way.isEmpty())
+            continue;
+        const int edges = int(way.size()) - 1;
+        const int cost = (edges / 2) * WorkersForHarvests(builder, 2) + (edges % 2) * WorkersForHarvests(builder, 1);
+        join = std::max(join, cost <= kNewCityPeople - WorkersForHarvests(builder, 1) ? 70.0 - 12.0 * edges
+                                                                                      : 20.0 - 5.0 * edges);
     }
-    if (fewest < 99)
-        value += 40.0 - 10.0 * fewest;
-    if (mod.GameType == vocab::MakingMoney && MutuMod::IsLocationSet(mod.BankLocation) && mod.CityAt(mod.BankLocation)) {
-        int bx = 0, by = 0;
-        mod.Naming().CellCoords(mod.BankLocation, &bx, &by);
-        value += std::max(0.0, 24.0 - 4.0 * CellDistance(mod, geo, x, y, bx, by));
-    }
-    (void)seat;
+    value += join;
+    value += BankReach(mod, seat, skill, cell);
     return value;
 }
 
@@ -91,10 +124,10 @@ std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const Q
     const int skill = city ? int(city->EducationLevel()) : int(vocab::Primitive);
     const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
     const QList<CityRef> own = PlacedCities(mod, seat);
-    // The line a site's city could share by is the dearest part to weigh, and it adds at most
-    // kLineBonus: sites are weighed without it first, best first, and fully only while they can
-    // still win.
-    constexpr double kLineBonus = 40.0;
+    // The lines a site's city could share by or reach the Bank by are the dearest part to weigh,
+    // and they add at most lineBonus: sites are weighed without them first, best first, and
+    // fully only while they can still win.
+    const double lineBonus = 70.0 + (mod.GameType == vocab::MakingMoney ? BankBonus(mod) : 0.0);
     QList<std::pair<double, int>> ranked;
     for (int i = 0; i < free.size(); ++i)
         ranked.append({SiteValue(mod, seat, skill, free[i].X, free[i].Y, geo, own, false) + 0.01 * dice_.Rnd(), i});
@@ -102,7 +135,7 @@ std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const Q
     double best = -1e18;
     Cell choice = free.first();
     for (const auto& [base, i] : ranked) {
-        if (base + kLineBonus <= best)
+        if (base + lineBonus <= best)
             break;
         const Cell& c = free[i];
         const double v = base + SiteValue(mod, seat, skill, c.X, c.Y, geo, own, true) -
@@ -115,19 +148,23 @@ std::optional<Cell> ComputerSeat::CitySite(const MutuMod& mod, int seat, const Q
     return choice;
 }
 
-// The Bank or the Capitol goes to the city most of the seat's other cities reach.
+// The Bank goes to the city most of the seat's other cities reach, the Capitol to the one most
+// of the other players' cities reach.
 Cell ComputerSeat::Pick(const MutuMod& mod, int seat, const QList<Cell>& allowed)
 {
     const DecisionClock clock(*this);
     const QList<CityRef> own = PlacedCities(mod, seat);
     Cell choice = allowed.first();
     int best = -1;
+    // The Capitol taxes the cities joined to it into the fund its President hands out, so the
+    // President counts the others' cities; the Banker his own, which borrow there.
+    const bool capitol = mod.CapitolLocation == QLatin1String("PICK1");
     for (const Cell& c : allowed) {
         const QString cell = mod.CellName(c.X, c.Y);
         int joined = 0;
         for (const CityRef& o : PlacedCities(mod, 0))
             if (o.Location != cell && Joined(mod, cell, o.Location))
-                joined += o.Seat == seat ? 3 : 1;
+                joined += o.Seat == seat ? (capitol ? 0 : 3) : (capitol ? 3 : 1);
         if (joined > best) {
             best = joined;
             choice = c;

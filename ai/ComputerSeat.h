@@ -10,6 +10,7 @@
 #include "game/Random.h"
 
 #include <array>
+#include <vector>
 
 namespace ai {
 
@@ -17,6 +18,7 @@ struct DecisionTimes {
     long long Count = 0;
     double Seconds = 0; // all decisions
     double Worst = 0;   // the slowest one
+    std::vector<float> Each; // every decision's seconds, for the median
 };
 
 class ComputerSeat : public Seat {
@@ -72,6 +74,7 @@ private:
     Intent exchange_;
     int loansPlanned_ = 0;   // loans the seat means to take at its next visit to the bank
     int repayPlanned_ = 0;   // hundreds it means to repay there
+    std::array<int, 5> auctionLot_{}; // the lot of the auction the seat was last invited to
 };
 
 } // namespace ai

@@ -25,6 +25,7 @@ public:
         ++timing_.Count;
         timing_.Seconds += s;
         timing_.Worst = std::max(timing_.Worst, s);
+        timing_.Each.push_back(float(s));
     }
     DecisionClock(const DecisionClock&) = delete;
     DecisionClock& operator=(const DecisionClock&) = delete;

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <array>
+
 namespace tessellon {
 class HexGeometry;
 }
@@ -27,6 +29,9 @@ QList<Cell> LineWay(const MutuMod& mod, const QString& from, const QString& to, 
 // What a city's stocks are worth to its owner; fed: after production, when a city without
 // Food is lost.
 double StockValue(const int stocks[5], int generationsAfter, bool fed);
+// What an auction's lot is worth to a seat, in hundreds: the taxes its units save the seat's
+// cities joined to the place the goods go (before or after this generation's upkeep).
+double LotWorth(const MutuMod& mod, int seat, const std::array<int, 5>& lot, const QString& place, bool afterUpkeep);
 // What agreeing to a proposal is worth to the seat; *mine when the seat is the one acting.
 double ProposalWorth(const MutuMod& mod, int seat, const QString& message, bool* mine);
 

@@ -70,6 +70,9 @@ double DealGain(const MutuMod& mod, int seat, const QString& name1, const QStrin
         for (int r = 0; r < 5; ++r)
             now[r] = after[size_t(s)][size_t(r)];
         const bool fed = mod.Step == 2;
+        // No price buys the last Food of a city of the seat's after production: it would starve.
+        if (fed && owner == seat && before[0] > 0 && now[0] == 0)
+            return -1e9;
         gain += Care(mod, seat, owner) * (StockValue(now, g, fed) - StockValue(before, g, fed));
     }
     return gain;
@@ -181,9 +184,16 @@ void ComputerSeat::Exchange(Moves& moves, int seat, bool afterProduction)
                 const int money = buyer ? buyer->Money() : 0;
                 if (money < kUnitPrice)
                     continue;
-                const int ask = std::clamp(money / 3, kUnitPrice, 200);
-                if (ask <= kUnitPrice || !TryExchange(moves, mine, other, units, ask))
-                    TryExchange(moves, mine, other, units, kUnitPrice);
+                // A buyer richer than the seat outranks it: the seat offers its spare units of
+                // the kind (they save harvests later) for all the buyer may pay.
+                const bool rival = money > (me ? me->Money() : 0);
+                if (rival)
+                    units[size_t(r)] = std::clamp((money + 199) / 200, 1, mine.City->Resources(r) - 1);
+                const int ask = std::clamp(rival ? money / units[size_t(r)] : money / 3, kUnitPrice, 200);
+                if (ask > kUnitPrice && TryExchange(moves, mine, other, units, ask))
+                    continue;
+                units[size_t(r)] = 1;
+                TryExchange(moves, mine, other, units, kUnitPrice);
             }
 }
 

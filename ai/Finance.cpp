@@ -4,12 +4,10 @@
 // no money when backed by the people of cities joined to the Bank (every thousand weighs ten
 // votes), so the seat backs itself with all of them and half its money; as President it hands
 // the fund to itself.
-// It stays out of auctions: goods do not count toward the rank.
 
 #include "ai/ComputerSeat.h"
 #include "ai/DecisionClock.h"
 #include "ai/Goal.h"
-#include "finance/Collections.h"
 #include "finance/FinanceAction.h"
 #include "finance/FinanceDeal.h"
 #include "finance/FundDistribution.h"
@@ -113,25 +111,6 @@ void ComputerSeat::DistributeFund(const MutuMod& mod, int seat, FundDistribution
         if (!distribution.OkEnabled() && distribution.Remaining() > 0 && guard > 10)
             mine = (mine + 1) % int(std::max<qsizetype>(1, distribution.Names().size()));
     }
-}
-
-bool ComputerSeat::JoinsAuction(const MutuMod&, int, const AuctionNotice&)
-{
-    const DecisionClock clock(*this);
-    return false;
-}
-
-void ComputerSeat::Bid(const MutuMod&, int, AuctionBids&, int) { const DecisionClock clock(*this); }
-
-bool ComputerSeat::Collect(const MutuMod&, int, Collection& collection)
-{
-    const DecisionClock clock(*this);
-    // Everything to the first city joined to the place; the units keep anyway.
-    collection.Select(0);
-    for (int r = 0; r < 5; ++r)
-        while (collection.RightEnabled(r))
-            collection.Right(r);
-    return true;
 }
 
 } // namespace ai

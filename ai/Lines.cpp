@@ -15,9 +15,11 @@
 #include "game/Harvests.h"
 #include "game/MutuMod.h"
 
-#include <QHash>
-#include <functional>
+#include <algorithm>
 #include <deque>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 namespace ai {
 
@@ -28,61 +30,78 @@ QList<Cell> LineWay(const MutuMod& mod, const QString& from, const QString& to, 
     const tessellon::HexGeometry geo = BoardGeometry(mod.Board);
     const int o = mod.Board.Orientation() == 0 ? 0 : 1;
     const int w = mod.Board.BoardWidth(), h = mod.Board.BoardHeight();
-    auto index = [&](int x, int y) { return x * (h + 2) + y; };
-    // Cells already joined to each end.
-    auto joinedTo = [&](const QString& city) {
-        QList<Cell> cells;
+    const int stride = h + 2;
+    auto index = [&](const QString& cell) {
         int x = 0, y = 0;
-        mod.Naming().CellCoords(city, &x, &y);
-        cells.append({x, y});
-        for (const auto& link : mod.Transport.Links())
-            for (const QString& end : {link.Loc1, link.Loc2})
-                if (end != city && mod.Transport.IsConnected(city, end)) {
-                    mod.Naming().CellCoords(end, &x, &y);
-                    if (!cells.contains(Cell{x, y}))
-                        cells.append({x, y});
-                }
+        mod.Naming().CellCoords(cell, &x, &y);
+        return x * stride + y;
+    };
+    // The network as cell indices: who built each edge, and the edges at each cell.
+    struct Edge {
+        int To, Player;
+    };
+    std::unordered_map<int, std::vector<Edge>> edges;
+    for (const auto& link : mod.Transport.Links()) {
+        const int a = index(link.Loc1), b = index(link.Loc2);
+        edges[a].push_back({b, link.Player});
+        edges[b].push_back({a, link.Player});
+    }
+    auto linked = [&](int a, int b) {
+        const auto it = edges.find(a);
+        return it != edges.end() && std::any_of(it->second.begin(), it->second.end(), [b](const Edge& e) { return e.To == b; });
+    };
+    // The cells the network joins to a cell, over anybody's lines or (owner > 0) one owner's.
+    auto joinedTo = [&](const QString& cell, int owner) {
+        std::vector<int> cells{index(cell)};
+        for (size_t k = 0; k < cells.size(); ++k)
+            if (const auto it = edges.find(cells[k]); it != edges.end())
+                for (const Edge& e : it->second)
+                    if ((owner == 0 || e.Player == owner) && std::find(cells.begin(), cells.end(), e.To) == cells.end())
+                        cells.push_back(e.To);
         return cells;
     };
-    const QList<Cell> starts = joinedTo(from);
-    QHash<int, bool> goal;
-    for (const Cell& c : joinedTo(to))
-        goal[index(c.X, c.Y)] = true;
-    QHash<int, int> parent; // cell index -> previous cell index (-1 for a start)
-    QHash<int, int> depth;
-    std::deque<Cell> queue;
-    for (const Cell& c : starts) {
-        parent[index(c.X, c.Y)] = -1;
-        depth[index(c.X, c.Y)] = 0;
-        queue.push_back(c);
-    }
+    // Where building starts on another player's line his permission is asked (and he may ask a
+    // price) in Barter and Making Money: there the way starts only from cells that the owner's
+    // own lines join to `from`.
+    const bool permitters = mod.GameType == vocab::Barter || mod.GameType == vocab::MakingMoney;
+    const int owner = mod.CityOwnerAt(from);
+    const std::vector<int> starts = permitters && owner <= 0 ? std::vector<int>{index(from)}
+                                                             : joinedTo(from, permitters ? owner : 0);
+    std::vector<char> goal(size_t((w + 2) * stride), 0);
+    for (int c : joinedTo(to, 0))
+        if (c >= 0 && c < int(goal.size()))
+            goal[size_t(c)] = 1;
+    std::vector<int> parent(goal.size(), -2), depth(goal.size(), 0); // -2 unseen, -1 a start
+    std::deque<int> queue;
+    for (int c : starts)
+        if (c >= 0 && c < int(goal.size()) && parent[size_t(c)] == -2) {
+            parent[size_t(c)] = -1;
+            queue.push_back(c);
+        }
     while (!queue.empty()) {
-        const Cell c = queue.front();
+        const int ci = queue.front();
         queue.pop_front();
-        const int ci = index(c.X, c.Y);
-        if (goal.contains(ci)) {
+        if (goal[size_t(ci)]) {
             QList<Cell> way;
-            for (int i = ci; i != -1; i = parent[i])
-                way.prepend({i / (h + 2), i % (h + 2)});
+            for (int i = ci; i != -1; i = parent[size_t(i)])
+                way.prepend({i / stride, i % stride});
             return way;
         }
-        if (depth[ci] >= maxEdges)
+        if (depth[size_t(ci)] >= maxEdges)
             continue;
-        const QString cell = mod.CellName(c.X, c.Y);
+        const int cx = ci / stride, cy = ci % stride;
         for (int d = 6 * o; d < 6 * o + 6; ++d) {
-            int16_t nx = int16_t(c.X), ny = int16_t(c.Y);
+            int16_t nx = int16_t(cx), ny = int16_t(cy);
             geo.MoveCoord(nx, ny, d);
             if (nx < 1 || ny < 1 || nx > w || ny > h || !geo.OnBoard(nx, ny))
                 continue;
-            const int ni = index(nx, ny);
-            if (parent.contains(ni))
+            const int ni = nx * stride + ny;
+            if (parent[size_t(ni)] != -2 || !CanBuildAcross(mod.Board.PassTerrain(cx, cy, SideOfDirection(d, o)), skill) ||
+                linked(ci, ni))
                 continue;
-            if (!CanBuildAcross(mod.Board.PassTerrain(c.X, c.Y, SideOfDirection(d, o)), skill) ||
-                mod.Transport.LinkExists(cell, mod.CellName(nx, ny)) > 0)
-                continue;
-            parent[ni] = ci;
-            depth[ni] = depth[ci] + 1;
-            queue.push_back({nx, ny});
+            parent[size_t(ni)] = ci;
+            depth[size_t(ni)] = depth[size_t(ci)] + 1;
+            queue.push_back(ni);
         }
     }
     return {};
@@ -123,7 +142,7 @@ void JoinBank(Moves& moves, const QList<CityRef>& own, const std::function<bool(
     const QString bank = mod.BankLocation;
     if (!mod.CityAt(bank))
         return;
-    for (int edges = 0; edges < 8; ++edges) {
+    for (int edges = 0; edges < 12; ++edges) {
         const CityRef* builder = nullptr;
         QList<Cell> best;
         for (const CityRef& c : own) {
@@ -133,7 +152,7 @@ void JoinBank(Moves& moves, const QList<CityRef>& own, const std::function<bool(
             const int cost = WorkUnitCost(mod, *c.City, 5);
             if (cost > c.City->FreePeople() - WorkersForHarvests(skill, 2))
                 continue;
-            const QList<Cell> way = LineWay(mod, c.Location, bank, skill, 6);
+            const QList<Cell> way = LineWay(mod, c.Location, bank, skill, 8);
             if (way.size() >= 2 && (best.isEmpty() || way.size() < best.size())) {
                 best = way;
                 builder = &c;
@@ -153,7 +172,7 @@ void ComputerSeat::BuildLines(Moves& moves, int seat)
     if (mod.GameType == vocab::MakingMoney && seat != mod.Flow.Banker)
         JoinBank(moves, own, BuildEdge);
     const int left = 1 + GenerationsAfter(mod); // generations the line serves
-    // Each pair of the seat's cities not yet joined, nearest first.
+    // Each pair of the seat's cities not yet joined.
     for (int i = 0; i < own.size(); ++i)
         for (int j = i + 1; j < own.size(); ++j) {
             if (Joined(mod, own[i].Location, own[j].Location))
@@ -168,9 +187,10 @@ void ComputerSeat::BuildLines(Moves& moves, int seat)
                     break;
                 const int cost = WorkUnitCost(mod, *a.City, 5);
                 const int needed = int(way.size() - 1);
-                // Sharing is worth some 12 points a generation to the pair; the builder keeps
-                // the people of two Food harvests.
-                const int keep = WorkersForHarvests(skill, 2);
+                // Sharing is worth some 12 points a generation to the pair. The builder keeps
+                // the people of two Food harvests, of one for the edge that joins the pair:
+                // joined, each city makes up the other's failed harvest.
+                const int keep = needed == 1 ? WorkersForHarvests(skill, 1) : WorkersForHarvests(skill, 2);
                 if (cost > a.City->FreePeople() - keep || cost * needed > 12 * left + 2)
                     break;
                 if (!BuildEdge(moves, a, way[0], way[1]))
@@ -182,3 +202,4 @@ void ComputerSeat::BuildLines(Moves& moves, int seat)
 }
 
 } // namespace ai
+

@@ -151,6 +151,7 @@ private:
             score.Decisions = cpu->Times().Count;
             score.DecisionSeconds = cpu->Times().Seconds;
             score.WorstDecisionSeconds = cpu->Times().Worst;
+            score.EachDecisionSeconds = cpu->Times().Each;
         }
         return score;
     }

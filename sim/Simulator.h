@@ -45,6 +45,7 @@ struct SimScore {
     // The seat's decisions and the time they took (computer seats only; never in the JSON).
     long long Decisions = 0;
     double DecisionSeconds = 0, WorstDecisionSeconds = 0;
+    std::vector<float> EachDecisionSeconds;
 };
 
 struct SimResult {

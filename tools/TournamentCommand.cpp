@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -20,7 +22,7 @@ const char* const kUsage =
     "         [--map NAME] [--map-folder DIR]\n"
     "  Plays K games of each type (barter, majority, money, autonomy by default) with the seats\n"
     "  of LIST (cpu or random, separated by commas), turned one place each game, and prints a\n"
-    "  table per type.\n";
+    "  table per type. Only its lines of decision times and games per second change from run to run.\n";
 
 const char* const kTypeKeys[] = {"barter", "majority", "money", "autonomy"};
 
@@ -41,7 +43,21 @@ struct KindTally {
     int Cities = 0, Starved = 0;
     long long Decisions = 0;
     double Seconds = 0, Worst = 0;
+    std::vector<float> Each; // every decision's seconds
 };
+
+// The middle one of the decision times (the mean of the two middle ones for an even count).
+double Median(std::vector<float> times)
+{
+    if (times.empty())
+        return 0;
+    const size_t half = times.size() / 2;
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(half), times.end());
+    const double upper = times[half];
+    if (times.size() % 2 == 1)
+        return upper;
+    return (double(*std::max_element(times.begin(), times.begin() + std::ptrdiff_t(half))) + upper) / 2;
+}
 
 // The value in "A (65)", or the rank "1".
 std::optional<double> FinalValue(const QString& final)
@@ -132,6 +148,7 @@ int RunTournament(const QStringList& args)
         std::map<QString, KindTally> tally;
         int failures = 0, unfinished = 0;
         QString firstFailure;
+        const auto started = std::chrono::steady_clock::now();
         RunGames(o, o.Games, jobs, [&](int, const SimResult& r) {
             if (!r.Failure.isEmpty()) {
                 if (failures++ == 0)
@@ -148,6 +165,7 @@ int RunTournament(const QStringList& args)
                 t.Decisions += s.Decisions;
                 t.Seconds += s.DecisionSeconds;
                 t.Worst = std::max(t.Worst, s.WorstDecisionSeconds);
+                t.Each.insert(t.Each.end(), s.EachDecisionSeconds.begin(), s.EachDecisionSeconds.end());
                 const std::optional<double> v = FinalValue(s.Final);
                 if (type == 2) {
                     const double money = s.Generations.empty() ? 0 : double(s.Generations.back()[2]) * 100;
@@ -169,6 +187,7 @@ int RunTournament(const QStringList& args)
                 ++tally[it.key()].GamesFirst;
             return true;
         });
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         out << "\n" << kTypeKeys[type] << ": " << o.Games << " games";
         if (failures)
             out << ", " << failures << " failed (first: " << firstFailure << ")";
@@ -213,9 +232,11 @@ int RunTournament(const QStringList& args)
         }
         for (const auto& [kind, t] : tally)
             if (t.Decisions > 0)
-                out << "  " << kind << " decisions: " << t.Decisions << ", mean "
-                    << Fixed(1000.0 * t.Seconds / double(t.Decisions), 3) << " ms, worst " << Fixed(1000.0 * t.Worst, 1)
-                    << " ms\n";
+                out << "  " << kind << " decisions: " << t.Decisions << ", median " << Fixed(1000.0 * Median(t.Each), 4)
+                    << " ms, mean " << Fixed(1000.0 * t.Seconds / double(t.Decisions), 4) << " ms, worst "
+                    << Fixed(1000.0 * t.Worst, 1) << " ms\n";
+        out << "  games: " << Fixed(o.Games / std::max(seconds, 1e-9)) << " per second on " << jobs
+            << (jobs == 1 ? " thread\n" : " threads\n");
         out.flush();
         if (failures)
             status = 1;

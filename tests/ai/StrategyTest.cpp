@@ -1,7 +1,11 @@
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "ai/ComputerSeat.h"
+#include "ai/Decisions.h"
+#include "actions/TradeDeal.h"
+#include "finance/Collections.h"
 #include "finance/FinanceDeal.h"
+#include "game/Harvests.h"
 #include "tests/actions/ActionFixture.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +165,195 @@ TEST(ComputerPermission, ACostlyPermissionIsRefused)
         round.SetYes(row, !c.yes);
         seat.AnswerRow(f.m, 2, round, row);
         EXPECT_EQ(round.Rows()[row].Yes, c.yes);
+    }
+}
+
+// Making Money: the seat sells a spare unit to a city that lacks its kind. A buyer richer than
+// the seat outranks it, so the seat offers all its spare units of the kind for all the buyer
+// may pay; a poorer buyer is asked a third of its money for one unit.
+TEST(ComputerExchanges, ARicherBuyerPaysAllItMay)
+{
+    struct Case {
+        const char* what;
+        int sellerMoney, buyerMoney;
+        int sold, paid;
+    };
+    const Case cases[] = {
+        {"a buyer richer than the seat", 0, 500, 3, 498},
+        {"a buyer poorer than the seat", 600, 300, 1, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(vocab::MakingMoney);
+        f.m.CurrencySymbol = "$";
+        f.m.Step = 2;
+        f.m.Flow.Banker = 2;
+        CCity& mine = f.AddCity(1, 1, 3, 5);
+        CCity& theirs = f.AddCity(2, 1, 7, 5);
+        f.m.Transport.Add(f.m.CellName(3, 5), f.m.CellName(7, 5), 1);
+        GameFixture::Stock(mine, {vocab::Food, vocab::Fiber, vocab::Fiber, vocab::Fiber, vocab::Fiber});
+        GameFixture::Stock(theirs, {vocab::Food});
+        f.m.Players(1)->SetMoney(c.sellerMoney);
+        f.m.Players(2)->SetMoney(c.buyerMoney);
+        ai::ComputerSeat seat(1);
+        f.table.onTrade = [&](TradeDeal& deal) { return seat.ProposeTrade(f.m, 1, deal); };
+        f.AcceptAll();
+        std::map<QString, int> counts;
+        ai::Moves moves{f.flow, counts, [] {}, [](long long) {}};
+        seat.AfterProduction(moves, 1);
+        EXPECT_EQ(theirs.Resources(vocab::Fiber), c.sold);
+        EXPECT_EQ(mine.Resources(vocab::Fiber), 4 - c.sold);
+        EXPECT_EQ(f.m.Players(1)->Money(), c.sellerMoney + c.paid);
+        EXPECT_EQ(f.m.Players(2)->Money(), c.buyerMoney - c.paid);
+    }
+}
+
+// Making Money: a debtor's three Wood go to auction before the upkeep, with one generation
+// after this one. Each unit saves one of the seat's two joined cities the missing-kind tax at
+// one of the two upkeeps to come ($1,000 each; a unit beyond those would save nothing): the
+// seat joins, bids just enough to lead (ties go to the lower seat) up to that worth, and hands
+// the units out where Wood is fewest.
+TEST(ComputerAuctions, BidsUpToTheLotsWorth)
+{
+    struct Case {
+        const char* what;
+        int rivalBid; // the higher seat's bid before the seat's turn
+        int bid;      // the seat's bid after its turn
+    };
+    const Case cases[] = {
+        {"nobody bid yet", 0, 1},
+        {"a rival's bid below the worth is matched", 25, 25},
+        {"a rival's bid at the worth is matched", 30, 30},
+        {"a rival's bid beyond the worth is left alone", 31, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(vocab::MakingMoney, 2, 3);
+        f.m.CurrencySymbol = "$";
+        f.m.Generation = 2;
+        f.m.Step = 2;
+        f.m.Flow.Banker = 3;
+        CCity& mine = f.AddCity(1, 1, 3, 5);
+        CCity& second = f.AddCity(1, 2, 3, 9);
+        CCity& debtor = f.AddCity(2, 1, 7, 5);
+        f.AddCity(3, 1, 5, 5);
+        f.m.BankLocation = f.m.CellName(5, 5);
+        for (const QString& city : {f.m.CellName(3, 5), f.m.CellName(3, 9), f.m.CellName(7, 5)})
+            f.m.Transport.Add(city, f.m.BankLocation, 3);
+        GameFixture::Stock(debtor, {vocab::Food, vocab::Wood, vocab::Wood, vocab::Wood});
+        GameFixture::Stock(second, {vocab::Wood});
+        f.m.Players(1)->SetMoney(100);
+        f.m.Players(3)->SetMoney(100);
+        ai::ComputerSeat seat(1);
+        AuctionNotice notice(f.m, "Betty");
+        ASSERT_EQ(notice.Lot()[vocab::Wood], 3);
+        EXPECT_DOUBLE_EQ(ai::LotWorth(f.m, 1, notice.Lot(), f.m.BankLocation, false), 30);
+        const bool joins = seat.JoinsAuction(f.m, 1, notice);
+        EXPECT_TRUE(joins);
+        notice.Answer(1, joins);
+        notice.Answer(3, true);
+        AuctionBids bids(f.m, notice);
+        if (c.rivalBid > 0)
+            bids.Place(3, c.rivalBid);
+        seat.Bid(f.m, 1, bids, 0);
+        EXPECT_EQ(bids.Bid(1), c.bid);
+        if (c.bid == 0)
+            continue;
+        EXPECT_EQ(bids.HighestBidder(), 1);
+        Collection collection(f.m, 1, f.m.BankLocation, notice.Lot());
+        ASSERT_TRUE(seat.Collect(f.m, 1, collection));
+        collection.Transfer(f.m, 2);
+        EXPECT_EQ(mine.Resources(vocab::Wood), 2);
+        EXPECT_EQ(second.Resources(vocab::Wood), 2);
+        EXPECT_EQ(debtor.Resources(vocab::Wood), 0);
+    }
+}
+
+// Two of the seat's cities on a river. The builder keeps the people of two Food harvests, of
+// one for the edge that joins the pair (joined, each makes up the other's failed harvest), so
+// an unskilled city joins a neighbour but not a city two edges away.
+TEST(ComputerLines, APairIsJoinedWhenItsFoodAllowsIt)
+{
+    struct Case {
+        const char* what;
+        int skill, generation, edges;
+        bool joined;
+    };
+    const Case cases[] = {
+        {"Privileged, two edges, later generations", vocab::Privileged, 2, 2, true},
+        {"Privileged, two edges, last generation", vocab::Privileged, 3, 2, true},
+        {"Primitive, a neighbour", vocab::Primitive, 3, 1, true},
+        {"Primitive, two edges", vocab::Primitive, 3, 2, false},
+    };
+    constexpr int kRiver = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(vocab::Barter, kRiver);
+        f.m.Generation = int16_t(c.generation);
+        std::pair<int, int> a{3, 1}, b = a;
+        for (int k = 0; k < c.edges; ++k)
+            b = f.Next(b, 3);
+        for (const auto& [x, y] : {a, b}) {
+            CBoard::Cell cell = f.m.Board.CellAt(x, y);
+            cell.Terrain = kOcean | kFarmland;
+            f.m.Board.SetCell(x, y, cell);
+        }
+        CCity& first = f.AddCity(1, 1, a.first, a.second, 20, c.skill);
+        CCity& second = f.AddCity(1, 2, b.first, b.second, 20, c.skill);
+        f.AcceptAll();
+        ai::ComputerSeat seat(1);
+        std::map<QString, int> counts;
+        ai::Moves moves{f.flow, counts, [] {}, [](long long) {}};
+        seat.CityActions(moves, 1);
+        EXPECT_EQ(f.m.Transport.IsConnected(first.Location(), second.Location()), c.joined);
+        // In the last generation nobody is taught, so only the line took people.
+        if (c.generation == 3) {
+            EXPECT_GE(std::min(first.FreePeople(), second.FreePeople()), WorkersForHarvests(c.skill, 1));
+        }
+    }
+}
+
+// A new city goes where it can be fed: Food outweighs every other kind and a line to the
+// seat's other city; between sites with Food, the one a short line joins to that city wins.
+TEST(ComputerSites, FoodFirstThenAPartner)
+{
+    struct Case {
+        const char* what;
+        int type;
+        int nearTerrain;
+        bool nearChosen;
+    };
+    const Case cases[] = {
+        {"the near site has no Food", vocab::Barter, kFarmland | kForest, false},
+        {"Making Money: the near site has no Food, though the Bank is next to it", vocab::MakingMoney,
+         kFarmland | kForest, false},
+        {"both have Food", vocab::Barter, kOcean | kFarmland, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActionFixture f(c.type);
+        f.m.Generation = 2;
+        f.m.Step = 0;
+        const std::pair<int, int> home{3, 1}, nearSite = f.Next(f.Next(home, 3), 3), farSite{8, 9};
+        for (const auto& [cell, terrain] : {std::pair{home, kOcean | kFarmland}, std::pair{nearSite, c.nearTerrain},
+                                            std::pair{farSite, int(kOcean)}}) {
+            CBoard::Cell board = f.m.Board.CellAt(cell.first, cell.second);
+            board.Terrain = uint8_t(terrain);
+            f.m.Board.SetCell(cell.first, cell.second, board);
+        }
+        f.AddCity(1, 1, home.first, home.second, 20, vocab::Privileged);
+        f.AddCity(1, 2, 0, 0, 20, vocab::Privileged);
+        if (c.type == vocab::MakingMoney) {
+            const std::pair<int, int> bank = f.Next(nearSite, 2);
+            f.AddCity(2, 1, bank.first, bank.second);
+            f.m.Flow.Banker = 2;
+            f.m.BankLocation = f.m.CellName(bank.first, bank.second);
+        }
+        ai::ComputerSeat seat(1);
+        const QList<ai::Cell> free{{farSite.first, farSite.second}, {nearSite.first, nearSite.second}};
+        const std::optional<ai::Cell> site = seat.CitySite(f.m, 1, free, false);
+        ASSERT_TRUE(site.has_value());
+        EXPECT_EQ(*site == free[1], c.nearChosen);
     }
 }
 

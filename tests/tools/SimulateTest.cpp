@@ -205,7 +205,15 @@ TEST(Tournament, PrintsATablePerTypeWithEveryKind)
     EXPECT_TRUE(barterPart.contains(QRegularExpression("\n  cpu         4  +-?\\d+\\.\\d  +\\S+ +\\d+  \\d+ \\(")))
         << barterPart.toStdString();
     EXPECT_TRUE(barterPart.contains(QRegularExpression("\n  random      4  ")));
-    EXPECT_TRUE(barterPart.contains(QRegularExpression("cpu decisions: \\d+, mean \\d+\\.\\d+ ms, worst \\d+\\.\\d ms")));
+    EXPECT_TRUE(barterPart.contains(
+        QRegularExpression("\n  cpu decisions: \\d+, median \\d+\\.\\d{4} ms, mean \\d+\\.\\d{4} ms, worst \\d+\\.\\d ms\n")))
+        << barterPart.toStdString();
+    EXPECT_TRUE(barterPart.contains(QRegularExpression("\n  games: \\d+\\.\\d per second on 1 thread\n")));
+    // Apart from those time lines, the same seeds print the same table.
+    const ToolRun again = RunTool({"tournament", "--seats", "cpu,random", "--games", "4", "--types", "barter,money",
+                                   "--seed", "3", "--map-folder", kMaps, "--map", "HLmap", "--jobs", "2"});
+    const QRegularExpression times("\n  (cpu decisions|games): [^\n]*");
+    EXPECT_EQ(QString(run.Out).remove(times), QString(again.Out).remove(times));
     const QString moneyPart = run.Out.mid(money);
     EXPECT_TRUE(moneyPart.contains("rank 1 (games)"));
     // The kinds' shares of first ranks cover every game at least once.
