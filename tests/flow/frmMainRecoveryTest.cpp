@@ -10,6 +10,7 @@
 #include "savegame/SaveCapture.h"
 #include "savegame/SaveGameFile.h"
 #include "savegame/SaveWriter.h"
+#include "tests/flow/NewGameAnswers.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/SimulatedGames.h"
 #include "ui/GameApplication.h"
@@ -35,7 +36,6 @@ namespace {
 
 const QString kMaps = QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps/");
 
-QByteArray GameBytes(const MutuMod& mod) { return savegame::SaveGameBytes(savegame::CaptureGame(mod)); }
 
 // The saved game at path as the loader reads it, in a game of its own.
 std::unique_ptr<MutuMod> Loaded(const QString& path, QString* error)
@@ -216,6 +216,33 @@ TEST(frmMainRecovery, TheNextStartOffersToContinue)
         ASSERT_TRUE(again) << error.toStdString();
         EXPECT_EQ(again->Players(2)->Money(), 4321);
     }
+}
+
+// A New Game keeps the earlier game's recovery file until the new game has something to lose.
+TEST(frmMainRecovery, ANewGameReplacesTheFileOnceItChanged)
+{
+    Fixture x;
+    RecoveringWindow f(x.Recovery(), x.Game(), msg::No); // unsaved changes: discarded
+    auto kept = [&] {
+        QFile file(x.Recovery());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray earlier = kept();
+    ASSERT_FALSE(earlier.isEmpty());
+    AnswerNewGameDialogs(f.a, *f.w, vocab::Barter, {"Ann", "Bob"}, {3, 0});
+    f.w->mnuGNew->trigger();
+    ASSERT_EQ(f.mod.Generation, 1);
+    ASSERT_EQ(f.mod.Step, 0);
+    QTest::qWait(20);
+    EXPECT_EQ(kept(), earlier);
+
+    f.flow.RegisterCommand(QStringLiteral("Score"), [&f] { f.mod.Players(1)->SetMoney(777); });
+    f.Click(QStringLiteral("Score"));
+    QString error;
+    const std::unique_ptr<MutuMod> now = Loaded(x.Recovery(), &error);
+    ASSERT_TRUE(now) << error.toStdString();
+    EXPECT_EQ(now->Generation, 1);
+    EXPECT_EQ(now->Players(1)->Money(), 777);
 }
 
 // The real program, killed mid-game: the recovery file is a whole game at the step reached.
