@@ -139,6 +139,15 @@ TEST(frmMainRecovery, TheFileFollowsTheGame)
              f.Click(QStringLiteral("Score"));
          },
          true},
+        {"the game is over: nothing left to lose",
+         [](RecoveringWindow& f) {
+             f.flow.RegisterCommand(QStringLiteral("Score"), [&f] {
+                 f.mod.Flow.GameInProgress = false;
+                 f.mod.Flow.GameFinished = true;
+             });
+             f.Click(QStringLiteral("Score"));
+         },
+         false},
         {"saving", [](RecoveringWindow& f) { f.Click(QStringLiteral("Save Game")); }, false},
         {"a normal exit", [](RecoveringWindow& f) { f.w->close(); }, false},
     };
