@@ -1,6 +1,7 @@
 #include "board/MapFolder.h"
 #include "flow/CommandLine.h"
 #include "flow/MainFlow.h"
+#include "flow/RecoveryFile.h"
 #include "flow/frmMain.h"
 #include "flow/frmSplash.h"
 #include "game/MutuMod.h"
@@ -60,6 +61,8 @@ int main(int argc, char* argv[])
     MainFlow flow(mod);
     frmSplash splash;
     frmMain window(mod, flow, line, &splash);
+    // A game cut short by a crash or a killed process is offered again at the next start.
+    window.UseRecoveryFile(RecoveryFile::DefaultPath());
     window.ShowAtStart();
     return app.exec();
 }

@@ -9,6 +9,7 @@
 #include "flow/EndPhase.h"
 #include "flow/NewGame.h"
 #include "flow/NewGameChoice.h"
+#include "flow/RecoveryFile.h"
 #include "flow/TutorialCards.h"
 #include "flow/frmAbout.h"
 #include "flow/frmElectionResults.h"
@@ -131,10 +132,18 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
         if (!ChangesSavedOrDiscarded())
             return;
         const int game = mod_.Flow.GameNumber;
+        // The game kept for recovery stays until the new one has something to lose.
+        struct SettingUp {
+            bool& on;
+            explicit SettingUp(bool& flag) : on(flag) { on = true; }
+            ~SettingUp() { on = false; }
+        } settingUp(newGameRunning_);
         NewGame(flow_);
         ApplyCommands();
-        if (mod_.Flow.GameNumber != game)
+        if (mod_.Flow.GameNumber != game) {
             RememberGameAsSaved(); // nothing of the new game is lost yet
+            recovered_ = savedGame_;
+        }
     });
     flow_.RegisterCommand(QStringLiteral("Finance"), [this] {
         FinanceAction(flow_);
@@ -492,6 +501,11 @@ void frmMain::ApplyCommands()
         pnlTurn->setStyleSheet(turnStyle);
     lblTurn->setText(c.TurnName);
     StepAsideForPick(mod_.Step == 3);
+    // A step's end is kept even when the command that ended it goes on in a modal window.
+    if (mod_.Step != recoveryStep_) {
+        recoveryStep_ = mod_.Step;
+        KeepForRecovery();
+    }
 }
 
 void frmMain::StepAsideForPick(bool picking)
@@ -659,6 +673,65 @@ QByteArray GameBytes(const MutuMod& mod)
 
 void frmMain::RememberGameAsSaved() { savedGame_ = GameBytes(mod_); }
 
+void frmMain::UseRecoveryFile(const QString& path) { recovery_ = std::make_unique<RecoveryFile>(path); }
+
+void frmMain::KeepForRecovery()
+{
+    if (!recovery_ || closing_ || newGameRunning_ || recoveryHeld_)
+        return;
+    if (mod_.Flow.GameFinished) { // nothing left to lose
+        if (!recovered_.isEmpty() && recovery_->Remove())
+            recovered_.clear();
+        return;
+    }
+    if (!mod_.Flow.GameInProgress)
+        return;
+    const QByteArray now = GameBytes(mod_);
+    if (now.isEmpty() || now == recovered_)
+        return;
+    // A failed write is tried again at the next change, not at every event.
+    recovered_ = now;
+    QString error;
+    if (!recovery_->Write(mod_, gamefiles::WindowToSave(flow_), &error))
+        qWarning("mutuara: the game could not be kept for recovery: %s", qPrintable(error));
+}
+
+void frmMain::RecoveryNotNeeded()
+{
+    if (!recovery_ || recoveryHeld_)
+        return;
+    // A game the player saved over the recovery file itself is his.
+    if (QFileInfo(mod_.Flow.GameFileName) == QFileInfo(recovery_->Path())) {
+        recoveryHeld_ = true;
+        return;
+    }
+    if (!recovery_->Remove())
+        qWarning("mutuara: the recovery file %s could not be removed", qPrintable(recovery_->Path()));
+    recovered_ = GameBytes(mod_);
+}
+
+bool frmMain::OfferRecoveredGame()
+{
+    if (!recovery_ || !recovery_->Exists())
+        return false;
+    if (table_->AskMessage(QStringLiteral("The last game was not ended properly.\r\n"
+                                          "Do you want to continue it?"),
+                           int(msg::YesNo) | int(msg::Question), QStringLiteral("App.Title")) != msg::Yes) {
+        recovery_->Remove();
+        return false;
+    }
+    // A file that cannot be loaded now is left for a later start (its map may come back).
+    if (!gamefiles::LoadGameFile(flow_, recovery_->Path())) {
+        ApplyCommands();
+        return false;
+    }
+    // "&Save" asks where: the recovery file is not one of the player's saved games.
+    mod_.Flow.GameFileName.clear();
+    recovered_ = GameBytes(mod_);
+    ApplyCommands();
+    return true;
+}
+
 bool frmMain::ChangesSavedOrDiscarded()
 {
     if (!mod_.Flow.GameInProgress)
@@ -673,6 +746,7 @@ bool frmMain::ChangesSavedOrDiscarded()
         if (!GameFileCommand([this] { return gamefiles::SaveGameCommand(flow_); }))
             return false;
         SayWhereSaved();
+        RecoveryNotNeeded();
         return true;
     case msg::No: return true;
     default: return false;
@@ -688,12 +762,16 @@ void frmMain::SayWhereSaved()
 void frmMain::RegisterGameFileCommands()
 {
     flow_.RegisterCommand(QStringLiteral("Save Game"), [this] {
-        if (GameFileCommand([this] { return gamefiles::SaveGameCommand(flow_); }))
-            SayWhereSaved();
+        if (!GameFileCommand([this] { return gamefiles::SaveGameCommand(flow_); }))
+            return;
+        SayWhereSaved();
+        RecoveryNotNeeded();
     });
     flow_.RegisterCommand(QStringLiteral("Save As"), [this] {
-        if (GameFileCommand([this] { return gamefiles::SaveAsCommand(flow_); }))
-            SayWhereSaved();
+        if (!GameFileCommand([this] { return gamefiles::SaveAsCommand(flow_); }))
+            return;
+        SayWhereSaved();
+        RecoveryNotNeeded();
     });
     flow_.RegisterCommand(QStringLiteral("Load Game"), [this] {
         if (ChangesSavedOrDiscarded())
@@ -740,7 +818,7 @@ void frmMain::ShowRecentGames()
 
 void frmMain::FirstActivation()
 {
-    if (!commandLine_.GamePath.isEmpty()) {
+    if (!OfferRecoveredGame() && !commandLine_.GamePath.isEmpty()) {
         mod_.Flow.GameFileName = commandLine_.GamePath;
         flow_.RunCommand(QStringLiteral("Load Game File"));
     }
@@ -752,8 +830,10 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     // The close box is "E&xit": it asks while a game runs.
     if (closing_ || flow_.Exit()) {
-        if (!closing_)
+        if (!closing_) {
             windowplace::RememberMainWindow(this, kGeometryKey);
+            RecoveryNotNeeded();
+        }
         closing_ = true;
         event->accept();
         money_->hide();

@@ -22,6 +22,7 @@ struct GameSnapshot;
 class MainFlow;
 class MapCommands;
 class MutuMod;
+class RecoveryFile;
 class QtTable;
 class frmAbout;
 class frmElectionResults;
@@ -176,8 +177,12 @@ public:
     BoardPanels* Panels() const { return panels_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
-    // Where a game that could not be put back after an error is saved, if the player agrees.
-    QString RecoveryFile() const;
+    // Keeps the game in progress in the recovery file at path while it is played, and offers at
+    // start-up to continue a game found there. Called before the window is shown.
+    void UseRecoveryFile(const QString& path);
+    // The recovery file; a game that could not be put back after an error is saved there too, if
+    // the player agrees.
+    QString RecoveryPath() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -224,6 +229,16 @@ private:
     void OtherEventStarts() override;
     void ErrorCaught(const QString& message) override;
     void CommandFailed() override;
+    void CommandEnded() override { KeepForRecovery(); }
+
+    // ---- The recovery file.
+    // Writes the game in progress when it changed since the last write; a finished game is
+    // removed. A failed write is only logged: play goes on.
+    void KeepForRecovery();
+    // The game is safe elsewhere (saved, or the window closed normally).
+    void RecoveryNotNeeded();
+    // At start-up: true when the player continued the game found in the recovery file.
+    bool OfferRecoveredGame();
 
     MutuMod& mod_;
     MainFlow& flow_;
@@ -260,4 +275,12 @@ private:
     std::unique_ptr<GameSnapshot> snapshot_;
     bool picking_ = false;
     std::vector<QPointer<QWidget>> aside_;
+    std::unique_ptr<::RecoveryFile> recovery_;
+    // The game bytes (as GameBytes) the recovery file holds or need not hold.
+    QByteArray recovered_;
+    int recoveryStep_ = -1;
+    // While a new game is being set up, and after the guard kept an untrusted game's earlier
+    // state there, nothing is written.
+    bool newGameRunning_ = false;
+    bool recoveryHeld_ = false;
 };

@@ -4,10 +4,14 @@
 
 #include "flow/GameSnapshot.h"
 #include "flow/MainFlow.h"
+#include "flow/RecoveryFile.h"
 #include "flow/Table.h"
 #include "game/MutuMod.h"
 #include "savegame/SaveGameFile.h"
 #include "ui/QtTable.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 const QString kTitle = QStringLiteral("App.Title");
@@ -16,7 +20,7 @@ const QString kTitle = QStringLiteral("App.Title");
 constexpr int kOwnBox = 4096;
 } // namespace
 
-QString frmMain::RecoveryFile() const { return mod_.Flow.MapFolder + QStringLiteral("Recovery.svg"); }
+QString frmMain::RecoveryPath() const { return recovery_ ? recovery_->Path() : RecoveryFile::DefaultPath(); }
 
 void frmMain::CommandStarts()
 {
@@ -46,7 +50,7 @@ void frmMain::CommandFailed()
     }
     // The game as it is cannot be trusted, and the one before cannot be shown: it may at least
     // be kept in a file.
-    const QString path = RecoveryFile();
+    const QString path = RecoveryPath();
     QString prompt = QStringLiteral("The game could not be put back as it was before the error.");
     if (!why.isEmpty())
         prompt += QLatin1Char('\n') + why;
@@ -54,7 +58,10 @@ void frmMain::CommandFailed()
     if (table_->AskMessage(prompt, int(msg::YesNo) | int(msg::Exclamation) | kOwnBox, kTitle) != msg::Yes)
         return;
     QString error;
-    const bool saved = before ? snapshot::Write(*before, path, &error) : savegame::SaveGame(path, mod_, {}, &error);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const bool saved = before ? snapshot::Write(*before, path, &error) : savegame::WriteGameCopy(path, mod_, {}, &error);
+    // The game as it now is must not overwrite the one kept there.
+    recoveryHeld_ = recoveryHeld_ || saved;
     table_->ShowMessage(saved ? QStringLiteral("The game was saved to \"%1\".").arg(path)
                               : QStringLiteral("The game could not be saved.\n") + error,
                         int(msg::OKOnly) | int(saved ? msg::Information : msg::Exclamation) | kOwnBox, kTitle);

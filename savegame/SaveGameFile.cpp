@@ -107,27 +107,41 @@ QString ResolveMapName(const QString& name, const QString& mapFolder)
     return name;
 }
 
+namespace {
+
+// A generated map is overwritten by the next one, so the game carries its own copy.
+bool EmbedMap(SavedGame& saved, const MutuMod& game, QString* error)
+{
+    const QString mapName = game.Flow.MapName;
+    if (!IsEmbeddedMapName(mapName))
+        return true;
+    const QDir folder(game.Flow.MapFolder);
+    SavedMap map;
+    QString why;
+    if (!ReadWhole(folder.filePath(mapName + QStringLiteral(".txt")), &map.Data, &why)
+        || !ReadWhole(folder.filePath(mapName + QStringLiteral(".bmp")), &map.Picture, &why))
+        return Fail(error, QStringLiteral("The map could not be embedded in the saved game: %1").arg(why));
+    saved.EmbeddedMap = map;
+    return true;
+}
+
+} // namespace
+
 bool SaveGame(const QString& path, MutuMod& game, const SavedWindow& window, QString* error)
 {
     SavedGame saved = CaptureGame(game, window);
     saved.SaveCount = CountUp(game.Flow.SaveCount);
-    const QString mapName = game.Flow.MapName;
-    if (IsEmbeddedMapName(mapName)) {
-        // A generated map is overwritten by the next one, so the game carries its own copy.
-        const QDir folder(game.Flow.MapFolder);
-        SavedMap map;
-        QString why;
-        if (!ReadWhole(folder.filePath(mapName + QStringLiteral(".txt")), &map.Data, &why)
-            || !ReadWhole(folder.filePath(mapName + QStringLiteral(".bmp")), &map.Picture, &why))
-            return Fail(error, QStringLiteral("The map could not be embedded in the saved game: %1")
-                                   .arg(why));
-        saved.EmbeddedMap = map;
-    }
-    if (!WriteSaveFile(saved, path, error))
+    if (!EmbedMap(saved, game, error) || !WriteSaveFile(saved, path, error))
         return false;
     game.Flow.SaveCount = saved.SaveCount;
     game.Flow.GameFileName = path;
     return true;
+}
+
+bool WriteGameCopy(const QString& path, const MutuMod& game, const SavedWindow& window, QString* error)
+{
+    SavedGame saved = CaptureGame(game, window);
+    return EmbedMap(saved, game, error) && WriteSaveFile(saved, path, error);
 }
 
 bool LoadGame(const QString& path, MutuMod& game, LoadOutcome* outcome, QString* error)

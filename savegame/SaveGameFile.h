@@ -24,6 +24,11 @@ QString ResolveMapName(const QString& name, const QString& mapFolder);
 bool SaveGame(const QString& path, MutuMod& game, const SavedWindow& window = {},
               QString* error = nullptr);
 
+// Writes the game to path as SaveGame does, but as a copy kept aside rather than a save: the
+// game's SaveCount and GameFileName are left as they are.
+bool WriteGameCopy(const QString& path, const MutuMod& game, const SavedWindow& window = {},
+                   QString* error = nullptr);
+
 struct LoadOutcome {
     SavedGame Saved;      // as read, LoadCount raised and MapName resolved
     QStringList Warnings; // what went wrong without stopping the load

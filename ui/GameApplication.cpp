@@ -95,6 +95,8 @@ bool GameApplication::notify(QObject* receiver, QEvent* event)
         failed_ = false;
         if (g_guard && commandEvent_)
             Safely([] { g_guard->CommandFailed(); });
+    } else if (outermost && g_guard && commandEvent_) {
+        Safely([] { g_guard->CommandEnded(); });
     }
     return result;
 }

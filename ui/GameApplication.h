@@ -28,6 +28,8 @@ public:
         virtual void ErrorCaught(const QString& message) = 0;
         // The outermost event during which errors were caught is over.
         virtual void CommandFailed() = 0;
+        // An event that could run a command is over and no error was caught during it.
+        virtual void CommandEnded() {}
     };
     static void SetGuard(Guard* guard);
     static Guard* CurrentGuard();

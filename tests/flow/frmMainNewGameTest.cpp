@@ -10,6 +10,7 @@
 #include "flow/frmTutorial.h"
 #include "game/MutuMod.h"
 #include "game/Vocabulary.h"
+#include "tests/flow/NewGameAnswers.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TinyMapFolder.h"
 #include "ui/QtTable.h"
@@ -53,38 +54,10 @@ struct MainFixture {
 
     QtTable& Table() const { return w->Table(); }
 
-    // Answers the New Game sequence through its dialogs: the type and the players as given, the
-    // first map of the catalogue, every card drawn by a click on the deck, every tutorial card
-    // closed. Answers can be replaced before the sequence runs.
+    // Answers the New Game sequence through its dialogs (see NewGameAnswers.h).
     void AnswerNewGame(ModalAnswers& a, int type, const QStringList& names, const QList<int>& colors)
     {
-        a.On("frmNewGame", [this, type, n = int(names.size())](QWidget*) {
-            frmNewGame* d = Table().NewGameWindow();
-            d->lstGameType->setCurrentRow(type);
-            QTest::keyClick(d->lstGameType, char('0' + n));
-            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-        });
-        a.On("frmChoosePlayers", [this, names, colors](QWidget*) {
-            frmChoosePlayers* d = Table().ChoosePlayers();
-            for (int i = 0; i < names.size(); ++i) {
-                d->txtName[size_t(i)]->setText(names[i]);
-                d->cboColor[size_t(i)]->setCurrentIndex(colors[i]);
-            }
-            QTest::mouseClick(d->cmdBegin, Qt::LeftButton);
-        });
-        a.On("frmChooseMap", [](QWidget* w) {
-            auto* d = qobject_cast<frmChooseMap*>(w);
-            d->optMap[0]->click();
-            d->cmdOK->click();
-        });
-        a.On("frmSkillDraw", [this](QWidget*) {
-            frmSkillDraw* d = Table().SkillDrawWindow();
-            while (d->DeckEnabled())
-                QTest::mouseClick(d->picDeck, Qt::LeftButton);
-            QTest::mouseClick(d->cmdOK, Qt::LeftButton);
-        });
-        a.On("frmPlayOrder", [this](QWidget*) { QTest::mouseClick(w->PlayOrder()->cmdOK, Qt::LeftButton); });
-        a.On("frmTutorial", [this](QWidget*) { QTest::mouseClick(Table().Tutorial()->cmdOK, Qt::LeftButton); });
+        AnswerNewGameDialogs(a, *w, type, names, colors);
     }
 
     void StartBarter(const QStringList& names, const QList<int>& colors)
