@@ -209,6 +209,7 @@ bool QtTable::ChooseNewGame(NewGameChoice& choice)
     choice.Players = players;
     choice.Names = ChoosePlayers()->Names().mid(0, players);
     choice.Colors = ChoosePlayers()->Colors().mid(0, players);
+    choice.Computer = ChoosePlayers()->Computer().mid(0, players);
     return true;
 }
 
