@@ -39,6 +39,8 @@ class QTimer;
 class QToolBar;
 class MainBoard;
 class BoardPanels;
+class ComputerTurns;
+class frmMoveRecord;
 namespace tessellon {
 class Tessellon;
 }
@@ -83,6 +85,10 @@ public:
     QStringList RecentGames() const { return recentGames_; }
     QAction *mnuVToolbar, *mnuVLegend, *mnuVRight, *mnuVTerrainInfo, *mnuVCityInfo, *mnuVMoney,
         *mnuVEvents, *mnuVScores;
+    // The computer players: their move record and the pace of their moves (slow .. instant).
+    QAction* mnuVMoves = nullptr;
+    QMenu* mnuVPace = nullptr;
+    std::array<QAction*, 4> mnuVPaceEntry{};
     QAction *mnuZIn, *mnuZOut;
     QMap<int, QAction*> mnuZZoom; // 2 "50%", 4 "100%", 8 "200%", 99 "Fit to Window"
     std::array<QAction*, 4> mnuAMode{};
@@ -108,6 +114,8 @@ public:
     QFrame* pnlDragCity = nullptr;
     std::array<QLabel*, 6> picCity{};
     QLabel* lblStatus = nullptr;
+    // Shown in the status bar while a computer player is moving.
+    QLabel* lblThinking = nullptr;
     // The board's right-button popup, made when first shown.
     QMenu* mnuPopup = nullptr;
     QAction *mnuPCityInfo = nullptr, *mnuPTerrainInfo = nullptr;
@@ -169,6 +177,9 @@ public:
     BoardPanels* Panels() const { return panels_; }
     // The map choice, "Save Map As...", the legend and the terrain window.
     MapCommands* Maps() const { return maps_; }
+    // The computer seats at the table, and the record of their moves.
+    ComputerTurns* Computers() const { return computers_; }
+    frmMoveRecord* MoveRecord() const { return moveRecord_; }
     // Where a game that could not be put back after an error is saved, if the player agrees.
     QString RecoveryFile() const;
 
@@ -197,6 +208,8 @@ private:
     void RegisterGameFileCommands();
     // Runs a saved-game command, then shows its file among the recent games.
     void GameFileCommand(const std::function<bool()>& command);
+    // A game was loaded: its seats start afresh.
+    bool Loaded(bool done);
     void ShowRecentGames();
     void BlinkTick();
     void ToggleMoney();
@@ -206,6 +219,13 @@ private:
     // While the Banker or the President picks a city, the windows over the board step aside
     // (hidden) and come back when the pick is over.
     void StepAsideForPick(bool picking);
+    // The computer players: the View menu's entries, the busy sign and the record.
+    void BuildComputerPlayers();
+    // True, with the reason in the status bar, when a person's command must wait for a
+    // computer move (or concerns a computer's seat).
+    bool Refused(const QString& command);
+    // Without a person at the table the windows that only inform do not wait for a click.
+    bool Spectating() const;
 
     // ---- A command that fails is undone: the game as it was before each command is kept.
     void CommandStarts() override;
@@ -230,6 +250,8 @@ private:
     bool moneyPlaced_ = false;
     frmPlayOrder* playOrder_ = nullptr;
     MapCommands* maps_ = nullptr;
+    ComputerTurns* computers_ = nullptr;
+    frmMoveRecord* moveRecord_ = nullptr;
     QTimer* tmrMoneyHide = nullptr;
     bool activated_ = false;
     bool startedWithoutMaps_ = false;
