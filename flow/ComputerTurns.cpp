@@ -84,10 +84,11 @@ ComputerTurns::ComputerTurns(MutuMod& mod, MainFlow& flow, QObject* parent)
 
 ComputerTurns::~ComputerTurns() = default;
 
-void ComputerTurns::SetPace(Pace pace)
+void ComputerTurns::SetPace(Pace pace, bool remember)
 {
     pace_ = pace;
-    QSettings().setValue(kPaceKey, int(pace));
+    if (remember)
+        QSettings().setValue(kPaceKey, int(pace));
 }
 
 bool ComputerTurns::IsComputer(int seat) const { return mod_.Flow.IsComputer(seat) && mod_.Players(seat); }

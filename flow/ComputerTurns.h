@@ -33,9 +33,9 @@ public:
     ComputerTurns(MutuMod& mod, MainFlow& flow, QObject* parent = nullptr);
     ~ComputerTurns() override;
 
-    // The pace, remembered in the settings.
+    // The pace, remembered in the settings unless told otherwise.
     Pace CurrentPace() const { return pace_; }
-    void SetPace(Pace pace);
+    void SetPace(Pace pace, bool remember = true);
 
     // Whether a computer seat's move is under way.
     bool Busy() const { return depth_ > 0; }
