@@ -299,7 +299,11 @@ void QtTable::AskPermission(MainFlow& flow, PermissionRound& round)
         return;
     }
     const int acting = computers->ActingSeat();
-    const int actor = acting ? acting : ai::SeatOf(*mod, round.Payer());
+    int actor = acting ? acting : ai::SeatOf(*mod, round.Payer());
+    // Nobody in particular acts (a vote to end the step): without people, a computer presses.
+    for (int seat = 1; seat <= 6 && !Computer(actor) && !computers->AnyPerson(); ++seat)
+        if (Computer(seat))
+            actor = seat;
     auto rowSeat = [&](int row) {
         const int seat = ai::SeatOf(*mod, round.Rows().value(row).Name);
         return seat ? seat : actor;

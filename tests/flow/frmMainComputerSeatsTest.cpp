@@ -3,7 +3,9 @@
 #include "finance/frmDistribution.h"
 #include "flow/ComputerTurns.h"
 #include "flow/MainFlow.h"
+#include "flow/GameFiles.h"
 #include "flow/frmChoosePlayers.h"
+#include "flow/frmElection.h"
 #include "flow/frmMain.h"
 #include "flow/frmMoveRecord.h"
 #include "flow/frmNewGame.h"
@@ -12,6 +14,7 @@
 #include "game/MutuMod.h"
 #include "game/Vocabulary.h"
 #include "tests/support/ModalHelper.h"
+#include "savegame/SaveGameFile.h"
 #include "ui/QtTable.h"
 #include "ui/frmMsgBox.h"
 #include "SourcePaths.h"
@@ -22,12 +25,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -46,6 +52,7 @@ struct SeatedGame {
     ModalAnswers a;
     bool gameOverAsked = false;
     int permissionWindows = 0, computerRowsShown = 0, editableComputerRows = 0;
+    int electionComputerRows = 0, electionComputerRowsOpen = 0;
     QStringList notices;
 
     SeatedGame(int gameType, const QList<bool>& computer)
@@ -103,6 +110,16 @@ struct SeatedGame {
             QTest::keyClick(d, over ? Qt::Key_N : Qt::Key_Y);
             if (d->isVisible())
                 QTest::keyClick(d, Qt::Key_Return);
+            // The person is the Banker or the President: he picks one of his cities on the board.
+            if (prompt.contains(", please choose one of your cities"))
+                QTimer::singleShot(0, w.get(), [this] {
+                    for (int x = 1; x <= mod.Board.BoardWidth(); ++x)
+                        for (int y = 1; y <= mod.Board.BoardHeight(); ++y)
+                            if (placement::CanPick(mod, x, y)) {
+                                QTest::mouseClick(w->tsBoard, Qt::LeftButton, {}, CellPixel(x, y));
+                                return;
+                            }
+                });
         });
         a.On("frmAccept", [this](QWidget* d) {
             auto* accept = qobject_cast<frmAccept*>(d);
@@ -140,8 +157,20 @@ struct SeatedGame {
         // The person refuses what a computer offers and leaves the other windows as they come.
         for (const char* name : {"frmTrade", "frmBarter"})
             a.On(name, [](QWidget* d) { d->findChild<QPushButton*>("cmdCancel")->click(); });
+        a.On("frmElection", [this](QWidget* d) {
+            auto* election = qobject_cast<frmElection*>(d);
+            for (int i = 0; i < 6; ++i)
+                if (election->lblName[i]->isVisible() && election->lblName[i]->text().endsWith(QStringLiteral("\u2699"))) {
+                    ++electionComputerRows;
+                    // A computer's ballot stays covered and fixed, even when its name is clicked.
+                    QTest::mouseClick(election->lblName[i], Qt::LeftButton);
+                    if (!election->pnlCover[i]->isVisible() || election->cboCandidate[i]->isEnabled())
+                        ++electionComputerRowsOpen;
+                }
+            QTest::mouseClick(election->cmdOK, Qt::LeftButton);
+        });
         for (const char* name : {"frmTutorial", "frmTimedNotice", "frmEvents", "frmScore", "frmPlayOrder",
-                                 "frmElectionResults", "frmElection", "frmAuctionNotice", "frmAuction",
+                                 "frmElectionResults", "frmAuctionNotice", "frmAuction",
                                  "frmCollections", "frmFinance", "frmEduCost", "frmWork", "frmInfo"})
             a.On(name, [](QWidget* d) {
                 for (const char* button : {"cmdOK", "cmdClose"})
@@ -193,13 +222,13 @@ struct SeatedGame {
 
     // The person's side of the game until it is over: his city placed each generation, the turn
     // passed once (Making Money), then the step ended.
-    void PlayToTheEnd(int person)
+    void PlayToTheEnd(int person, const std::function<bool()>& stop = {})
     {
         w->mnuZZoom[99]->trigger();
         int passedKey = -1;
         for (int guard = 0; guard < 400 && mod.Flow.GameInProgress; ++guard) {
             Settle();
-            if (!mod.Flow.GameInProgress)
+            if (!mod.Flow.GameInProgress || (stop && stop()))
                 break;
             const bool turns = mod.GameType == vocab::MakingMoney;
             if (person == 0) // nobody to play: the computer players end their own steps
@@ -250,6 +279,11 @@ TEST_P(ComputerSeatsGame, OnePersonAndThreeComputersPlayToTheEnd)
         EXPECT_GT(g.computerRowsShown, 0) << "the votes to end the steps list the computer players";
         EXPECT_EQ(g.editableComputerRows, 0);
     }
+    if (type == vocab::MakingMoney) {
+        EXPECT_EQ(g.electionComputerRowsOpen, 0) << "a computer's ballot was opened";
+        g.w->MoveRecord()->show();
+        SaveShot(g.w->MoveRecord(), "computer-moves");
+    }
     for (const QString& notice : g.notices)
         EXPECT_FALSE(notice.contains("error", Qt::CaseInsensitive)) << notice.toStdString();
 }
@@ -261,9 +295,11 @@ INSTANTIATE_TEST_SUITE_P(EveryType, ComputerSeatsGame,
 
 // Six computer players and nobody else: the game plays itself to its end, and the only question
 // left for the one watching is whether to print the scores.
-TEST(ComputerSeats, SixComputersPlayAWholeGameAlone)
+class SixComputers : public ::testing::TestWithParam<TypeName> {};
+
+TEST_P(SixComputers, PlayAWholeGameAlone)
 {
-    SeatedGame g(vocab::MakingMoney, {true, true, true, true, true, true});
+    SeatedGame g(GetParam().Type, {true, true, true, true, true, true});
     ASSERT_TRUE(g.mod.Flow.GameInProgress);
     g.PlayToTheEnd(0);
     EXPECT_TRUE(g.gameOverAsked);
@@ -271,7 +307,106 @@ TEST(ComputerSeats, SixComputersPlayAWholeGameAlone)
     EXPECT_EQ(g.permissionWindows, 0) << "no window is held open for nobody";
     EXPECT_EQ(g.notices, QStringList{"The game is over.\nDo you want to print the scores?"});
     EXPECT_EQ(g.Computers().Record().filter(" placed a city on ").size(), 18);
-    SaveShot(g.w.get(), "computer-moves");
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyAndVotes, SixComputers,
+                         ::testing::Values(TypeName{vocab::MakingMoney, "Money"}, TypeName{vocab::MajorityRule, "Majority"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// While a computer player moves, the person's game commands wait and say why; the busy sign
+// shows; looking (zoom) still works. Once the move is over the sign goes.
+TEST(ComputerSeats, WhileAComputerMovesThePersonWaits)
+{
+    SeatedGame g(vocab::Barter, {false, true});
+    g.Computers().SetPace(ComputerTurns::Pace::Fast, false);
+    QString status;
+    bool thinking = false, probed = false;
+    int zoomBefore = 0, zoomAfter = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (probed || !g.Computers().Busy())
+            return;
+        probed = true;
+        thinking = g.w->lblThinking->isVisible();
+        g.w->mnuGSave->trigger();
+        status = g.w->lblStatus->text();
+        zoomBefore = g.w->mnuZZoom[8]->isChecked();
+        g.w->mnuZZoom[8]->trigger();
+        zoomAfter = g.w->mnuZZoom[8]->isChecked();
+    });
+    probe.start(5);
+    for (int i = 0; i < 3000 && !probed; ++i)
+        QTest::qWait(2);
+    g.Settle();
+    ASSERT_TRUE(probed) << "the computer never moved";
+    EXPECT_TRUE(thinking);
+    EXPECT_EQ(status, "The game cannot be saved while a computer player is moving. Please save when the move is over.");
+    EXPECT_TRUE(g.mod.Flow.GameFileName.isEmpty());
+    EXPECT_FALSE(zoomBefore);
+    EXPECT_TRUE(zoomAfter) << "zooming does not wait";
+    EXPECT_FALSE(g.w->lblThinking->isVisible());
+    EXPECT_TRUE(g.mod.Cities(2, 1) && !g.mod.Cities(2, 1)->Location().isEmpty()) << "the computer placed its city";
+    // The person cannot pick up the computer's city.
+    QTest::mousePress(g.w->picCity[1], Qt::LeftButton);
+    EXPECT_EQ(g.w->lblStatus->text(), QStringLiteral("%1 is played by the computer.").arg(g.mod.Players(2)->Name()));
+}
+
+// A game saved in the middle of a round of turns loads with its computer seats, which take up
+// their turns again, and is played to its end.
+TEST(ComputerSeats, ASavedGameKeepsItsComputerSeatsMidRound)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath("mid-round.svg");
+    {
+        SeatedGame g(vocab::MakingMoney, {true, false, true});
+        // The production step, the person's turn come round after a computer's.
+        g.PlayToTheEnd(2, [&g] { return g.mod.Step == 1 && g.OnTurn() == 2; });
+        ASSERT_EQ(g.mod.Step, 1);
+        ASSERT_EQ(g.OnTurn(), 2);
+        QString error;
+        ASSERT_TRUE(savegame::SaveGame(path, g.mod, {}, &error)) << error.toStdString();
+    }
+
+    SeatedGame h(vocab::Barter, {false, false}); // a game of people running when the file is loaded
+    EXPECT_FALSE(h.mod.Flow.AnyComputer());
+    h.mod.Flow.GameFileName = path;
+    h.flow.RunCommand(QStringLiteral("Load Game File"));
+    ASSERT_TRUE(h.mod.Flow.GameInProgress);
+    EXPECT_EQ(h.mod.Flow.Computer, (std::array<bool, 7>{false, true, false, true, false, false, false}));
+    EXPECT_EQ(h.mod.Step, 1);
+    EXPECT_EQ(h.OnTurn(), 2);
+    h.PlayToTheEnd(2);
+    EXPECT_TRUE(h.gameOverAsked);
+    // Generations 2 and 3 were placed after the load.
+    EXPECT_EQ(h.Computers().Record().filter(" placed a city on ").size(), 4) << h.Computers().Record().join("\n").toStdString();
+}
+
+// The pace is a View menu choice, remembered for the next start.
+TEST(ComputerSeats, ThePaceIsRemembered)
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    MutuMod mod;
+    MainFlow flow{mod};
+    {
+        frmMain w(mod, flow);
+        QStringList captions;
+        for (QAction* a : w.mnuVPace->actions())
+            captions << a->text();
+        EXPECT_EQ(captions, (QStringList{"&Slow", "&Normal", "&Fast", "&Instant"}));
+        EXPECT_TRUE(w.mnuVPaceEntry[1]->isChecked()) << "normal at first";
+        w.mnuVPaceEntry[0]->trigger();
+        EXPECT_EQ(w.Computers()->CurrentPace(), ComputerTurns::Pace::Slow);
+        EXPECT_FALSE(w.mnuVPaceEntry[1]->isChecked());
+    }
+    frmMain again(mod, flow);
+    EXPECT_TRUE(again.mnuVPaceEntry[0]->isChecked());
+    EXPECT_EQ(again.Computers()->CurrentPace(), ComputerTurns::Pace::Slow);
+    again.mnuVPaceEntry[1]->trigger();
+    EXPECT_EQ(ComputerTurns::PauseMs(ComputerTurns::Pace::Instant), 0);
+    EXPECT_LT(ComputerTurns::PauseMs(ComputerTurns::Pace::Fast), ComputerTurns::PauseMs(ComputerTurns::Pace::Normal));
+    EXPECT_LT(ComputerTurns::PauseMs(ComputerTurns::Pace::Normal), ComputerTurns::PauseMs(ComputerTurns::Pace::Slow));
 }
 
 } // namespace
