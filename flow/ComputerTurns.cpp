@@ -311,6 +311,8 @@ bool ComputerTurns::ActNow()
         doneKey_ = key;
         done_ = {};
         endFailures_ = 0;
+        static const char* const kSteps[] = {"placing cities", "resource production", "trading"};
+        Note(QStringLiteral("Generation %1, %2:").arg(generation).arg(QString::fromLatin1(kSteps[step])));
     }
     auto stepOver = [&] { return mod_.Step != step || mod_.Generation != generation || !mod_.Flow.GameInProgress; };
     auto endStep = [&] {

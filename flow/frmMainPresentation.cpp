@@ -1,5 +1,6 @@
 // The main window's side of the rules: the chores they ask of the screen.
 #include "flow/frmMain.h"
+#include "ui/SeatMark.h"
 #include "flow/ComputerTurns.h"
 
 #include "flow/MainFlow.h"
@@ -177,7 +178,15 @@ void frmMain::HideCityInfoPanel() { panels_->HideCityInfoPanel(); }
 void frmMain::RefreshCityPanels() { Quietly([&] { panels_->RefreshCityPanels(); }); }
 void frmMain::UpdateCityFloat(int player, int city) { Quietly([&] { panels_->RefreshCity(player, city); }); }
 void frmMain::CloseAllFloats() { panels_->CloseAllFloats(); }
-void frmMain::UpdateMoneyWindow() { Quietly([&] { money_->Fill(money::MoneyWindow(mod_)); }); }
+void frmMain::UpdateMoneyWindow()
+{
+    Quietly([&] {
+        money::MoneyView view = money::MoneyWindow(mod_);
+        for (int i = 0; i < 6; ++i)
+            view.Rows[size_t(i)].Name = seatmark::Named(view.Rows[size_t(i)].Name, mod_.Flow.IsComputer(i + 1));
+        money_->Fill(view);
+    });
+}
 
 void frmMain::OpenMoneyWindow()
 {

@@ -8,6 +8,9 @@
 #include "flow/frmElection.h"
 #include "flow/frmMain.h"
 #include "flow/frmMoveRecord.h"
+#include "flow/frmInfo.h"
+#include "scoring/frmScore.h"
+#include "ui/frmMoney.h"
 #include "flow/frmNewGame.h"
 #include "flow/frmSkillDraw.h"
 #include "board/frmChooseMap.h"
@@ -379,6 +382,25 @@ TEST(ComputerSeats, ASavedGameKeepsItsComputerSeatsMidRound)
     EXPECT_TRUE(h.gameOverAsked);
     // Generations 2 and 3 were placed after the load.
     EXPECT_EQ(h.Computers().Record().filter(" placed a city on ").size(), 4) << h.Computers().Record().join("\n").toStdString();
+}
+
+// The score sheet, the information window and the money window mark the computer players.
+TEST(ComputerSeats, NamesOfComputerPlayersCarryTheMark)
+{
+    SeatedGame g(vocab::MakingMoney, {false, true, false});
+    const QString mark = QStringLiteral(" \u2699");
+    const QString ann = g.mod.Players(1)->Name(), computer = g.mod.Players(2)->Name();
+    g.w->UpdateMoneyWindow();
+    EXPECT_EQ(g.w->Money()->lblPlayer[0]->text(), ann);
+    EXPECT_EQ(g.w->Money()->lblPlayer[1]->text(), computer + mark);
+    g.w->Score()->Setup();
+    EXPECT_EQ(g.w->Score()->Summary().lblPlayer[0], ann);
+    EXPECT_EQ(g.w->Score()->Summary().lblPlayer[1], computer + mark);
+    EXPECT_EQ(g.w->Score()->tabPlayers->tabText(2), computer + mark);
+    g.w->ShowInfoWindow(QStringLiteral("Skill Card Results"), 0, 0);
+    EXPECT_EQ(g.w->Info()->lblPlayer[1]->text(), computer + mark);
+    EXPECT_EQ(g.w->Info()->lblPlayer[2]->text(), g.mod.Players(3)->Name());
+    SaveShot(g.w->Info(), "frmInfo-computer-mark");
 }
 
 // The pace is a View menu choice, remembered for the next start.
