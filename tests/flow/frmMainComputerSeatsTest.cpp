@@ -401,6 +401,15 @@ TEST(ComputerSeats, NamesOfComputerPlayersCarryTheMark)
     EXPECT_EQ(g.w->Info()->lblPlayer[1]->text(), computer + mark);
     EXPECT_EQ(g.w->Info()->lblPlayer[2]->text(), g.mod.Players(3)->Name());
     SaveShot(g.w->Info(), "frmInfo-computer-mark");
+
+    // The game under way in its second generation, the move record open beside the board.
+    g.PlayToTheEnd(1, [&g] { return g.mod.Generation == 2 && g.mod.Step == 2; });
+    g.w->Info()->hide();
+    g.w->MoveRecord()->show();
+    g.w->mnuZZoom[4]->trigger();
+    QTest::qWait(50);
+    EXPECT_GT(g.w->MoveRecord()->lstMoves->count(), 5);
+    SaveShot(g.w.get(), "main-computer-moves");
 }
 
 // The pace is a View menu choice, remembered for the next start.
