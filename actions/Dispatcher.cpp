@@ -17,8 +17,11 @@ void CellClick(MainFlow& flow, int x, int y)
     default: break;
     }
     const int acting = mod.Flow.ActingPlayer;
-    if (acting > 0 && mod.CityOwnerAt(mod.CellName(x, y)) != acting)
+    if (acting > 0 && mod.CityOwnerAt(mod.CellName(x, y)) != acting) {
+        if (const CPlayer* p = acting <= vocab::MaxPlayers ? mod.Players(acting) : nullptr)
+            mod.View().ExplainIgnoredClick(QStringLiteral("Only %1's own cities can be chosen now.").arg(p->Name()));
         return;
+    }
     switch (flow.Commands().CheckedMode) {
     case 0: ProductionClick(flow, x, y); break;
     case 1: TransportationClick(flow, x, y); break;

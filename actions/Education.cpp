@@ -77,6 +77,7 @@ bool ChooseStudent(MainFlow& flow, int x, int y)
         if (permitters.kind == Permitters::Kind::NotConnected) {
             if (paying)
                 PayEducation(flow, *t, *e, true);
+            mod.View().ExplainIgnoredClick(NotJoinedText(mod, click.FirstLocation));
             return false; // not joined: the educating city stays chosen
         }
     }

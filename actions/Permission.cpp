@@ -321,6 +321,12 @@ int WorkUnitCost(const MutuMod& mod, const CCity& city, int kind, int alreadyCou
 }
 
 namespace {
+// The second line of a refusal: what the action takes against what there is.
+QString NeededLine(const QString& needed, const QString& available)
+{
+    return QStringLiteral("\r\nNeeded: %1; available: %2.").arg(needed, available);
+}
+
 int Seated(const MutuMod& mod)
 {
     int n = 0;
@@ -342,8 +348,12 @@ QString FairShareRefusal(const MutuMod& mod, int owner, int cost)
     if (n == 0)
         return {};
     for (int i = 1; i <= 6; ++i)
-        if (const CPlayer* p = mod.Players(i); p && i != owner && p->Money() < double(cost) / n * 10)
-            return p->Name() + QStringLiteral(" does not have enough money to pay a fair share.");
+        if (const CPlayer* p = mod.Players(i); p && i != owner && p->Money() < double(cost) / n * 10) {
+            // Money is whole hundreds, so the share rounded up is what the player must hold.
+            const auto needed = qint64(std::ceil(double(cost) / n * 10));
+            return p->Name() + QStringLiteral(" does not have enough money to pay a fair share.") +
+                   NeededLine(MoneyText(mod.CurrencySymbol, needed), MoneyText(mod.CurrencySymbol, p->Money()));
+        }
     return {};
 }
 
@@ -376,7 +386,9 @@ bool CanTakeWorkUnit(MutuMod& mod, const CCity& city, int kind)
     const int cost = WorkUnitCost(mod, city, kind);
     QString refusal;
     if (city.FreePeople() < cost)
-        refusal = QStringLiteral("This city does not have enough people with free time.");
+        refusal = QStringLiteral("This city does not have enough people with free time.") +
+                  NeededLine(GroupedNumber(qint64(cost) * 1000) + QStringLiteral(" people"),
+                             GroupedNumber(qint64(std::max(0, city.FreePeople())) * 1000));
     else if (mod.GameType == vocab::Autonomy)
         refusal = FairShareRefusal(mod, mod.CityOwnerAt(city.Location()), cost);
     if (!refusal.isEmpty() && mod.Ask())

@@ -31,3 +31,8 @@ Permitters VoterGroups(const MutuMod& mod)
         groups << (i == 0 && voters[i].isEmpty() ? PermitterGroup() : PermitterGroup(voters[i]));
     return Permitters::Of(groups);
 }
+
+QString NotJoinedText(const MutuMod& mod, const QString& location)
+{
+    return QStringLiteral("Not joined by transportation to %1.").arg(mod.CityDisplayName(location));
+}

@@ -33,5 +33,8 @@ struct Permitters {
 Permitters IndicesToNames(const MutuMod& mod, const std::optional<TransportRoutes>& routes,
                           int skipA = -1, int skipB = -1);
 
+// The status bar's word when a click picks a city that no route joins to the city at location.
+QString NotJoinedText(const MutuMod& mod, const QString& location);
+
 // The voters of Majority Rule and Autonomy: a group that needs nobody, then every player.
 Permitters VoterGroups(const MutuMod& mod);

@@ -1,5 +1,6 @@
 #include "actions/Placement.h"
 
+#include "actions/Permitters.h"
 #include "flow/InitGame.h"
 #include "flow/MainFlow.h"
 #include "game/MutuMod.h"
@@ -28,6 +29,16 @@ void EndDrag(MainFlow& flow)
     mod.View().ShowDragPointer(-1);
     flow.SetStatus(2);
     mod.Click.DraggedStripIndex = 0;
+}
+
+// Why a dragged city cannot be dropped on an empty board cell.
+QString WhyNoCityHere(const MutuMod& mod, int x, int y)
+{
+    if (HoldsCity(mod, x, y))
+        return QStringLiteral("Another city already stands on this cell.");
+    if (mod.Board.Terrain(x, y) == (1 << vocab::Ocean))
+        return QStringLiteral("A city cannot stand on water.");
+    return QStringLiteral("A city cannot stand on this cell.");
 }
 
 bool AnyIconLeft(const MainFlow& flow)
@@ -104,8 +115,13 @@ bool CellClick(MainFlow& flow, int x, int y)
     if (!mod.Click.DragTag.isEmpty()) {
         const int p = mod.Click.DraggedStripIndex;
         CCity* city = p >= 1 && p <= vocab::MaxPlayers ? mod.Cities(p, g) : nullptr;
-        if (!city || !CanDrop(mod, x, y))
+        if (!city)
             return false;
+        if (!CanDrop(mod, x, y)) {
+            if (OnBoard(mod, x, y))
+                view.ExplainIgnoredClick(WhyNoCityHere(mod, x, y));
+            return false;
+        }
         flow.NextPlayer();
         city->SetLocation(mod.CellName(x, y));
         view.UpdateCityPic(x, y, p, city->EducationLevel());
@@ -162,8 +178,15 @@ bool CanPick(const MutuMod& mod, int x, int y)
 bool PickClick(MainFlow& flow, int x, int y)
 {
     MutuMod& mod = flow.Mod();
-    if (!CanPick(mod, x, y))
+    if (!CanPick(mod, x, y)) {
+        const int picker = mod.Flow.ActingPlayer;
+        const CPlayer* acting = picker >= 1 && picker <= vocab::MaxPlayers ? mod.Players(picker) : nullptr;
+        if (HoldsCity(mod, x, y) && mod.CityOwnerAt(mod.CellName(x, y)) == mod.Flow.ActingPlayer)
+            mod.View().ExplainIgnoredClick(NotJoinedText(mod, mod.Click.AnchorLocation));
+        else if (acting && OnBoard(mod, x, y))
+            mod.View().ExplainIgnoredClick(QStringLiteral("Choose one of %1's cities.").arg(acting->Name()));
         return false;
+    }
     QString* pending = mod.BankLocation == kPicking      ? &mod.BankLocation
                        : mod.CapitolLocation == kPicking ? &mod.CapitolLocation
                                                          : nullptr;

@@ -7,6 +7,7 @@
 #include "flow/MainFlow.h"
 #include "flow/Table.h"
 #include "game/MutuMod.h"
+#include "game/Presentation.h"
 
 namespace {
 
@@ -37,8 +38,10 @@ bool ChooseSecond(MainFlow& flow)
     const bool voting = type == vocab::MajorityRule || type == vocab::Autonomy;
     const Permitters routes =
         IndicesToNames(mod, mod.Transport.GetPath(first, second), owner1, voting ? owner2 : -1);
-    if (routes.kind == Permitters::Kind::NotConnected)
+    if (routes.kind == Permitters::Kind::NotConnected) {
+        mod.View().ExplainIgnoredClick(NotJoinedText(mod, first));
         return false; // not joined: the first city stays chosen
+    }
     UnmarkCell(mod);
 
     const bool tradeWindow = money && owner1 != owner2;

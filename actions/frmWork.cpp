@@ -189,12 +189,20 @@ void frmWork::BuildSummary()
                              QStringLiteral("Workers Allocated")};
     std::array<QLabel*, 5>* cells[3] = {&lblRes, &lblTotHarv, &lblWorkers};
     const QString names[3] = {QStringLiteral("lblRes"), QStringLiteral("lblTotHarv"), QStringLiteral("lblWorkers")};
+    // The harvest columns above may be covered, so the summary names its own columns.
+    for (int r = 0; r < 5; ++r) {
+        lblSumHead[size_t(r)] =
+            Named(new QLabel(QString::fromLatin1(kResNames[r]), fraSummary), QStringLiteral("lblSumHead"), r);
+        lblSumHead[size_t(r)]->setProperty("role", "resname");
+        lblSumHead[size_t(r)]->setAlignment(Qt::AlignCenter);
+        grid->addWidget(lblSumHead[size_t(r)], 0, r + 1);
+    }
     for (int row = 0; row < 3; ++row) {
-        grid->addWidget(new QLabel(rows[row], fraSummary), row, 0);
+        grid->addWidget(new QLabel(rows[row], fraSummary), row + 1, 0);
         for (int r = 0; r < 5; ++r) {
             QLabel* cell = Named(Number(fraSummary), names[row], r);
             (*cells[row])[size_t(r)] = cell;
-            grid->addWidget(cell, row, r + 1);
+            grid->addWidget(cell, row + 1, r + 1);
         }
     }
 }
@@ -221,7 +229,7 @@ void frmWork::SetUpWindow()
             tabLocations->removeTab(0);
         for (const HarvestPlan::Slot& slot : plan_->Slots()) {
             const int i = tabLocations->addTab(SlotPixmap(slot.Name, kTabPicture, devicePixelRatioF()), QString());
-            tabLocations->setTabToolTip(i, slot.Name);
+            tabLocations->setTabToolTip(i, SlotKindLabel(slot.Name));
         }
         tabLocations->setCurrentIndex(0);
     }

@@ -36,6 +36,7 @@ public:
     std::array<QFrame*, 5> pnlHideRes{};
     QFrame* pnlNone = nullptr;
     QGroupBox* fraSummary = nullptr;
+    std::array<QLabel*, 5> lblSumHead{}; // the summary's column headings
     std::array<QLabel*, 5> lblRes{};
     std::array<QLabel*, 5> lblTotHarv{};
     std::array<QLabel*, 5> lblWorkers{};

@@ -4,11 +4,6 @@
 #include "game/CellNames.h"
 #include "game/Vocabulary.h"
 
-namespace {
-// The names of the production window's location pictures, used as tooltips.
-const char* const kTerrainNames[6] = {"Ocean", "Desert", "Farmland", "Forest", "Prarie", "Mountains"};
-} // namespace
-
 TerrainInfo LoadTerrainInfo(const CBoard& board, const CellNaming& naming, int x, int y, bool generatedMap)
 {
     TerrainInfo info;
@@ -16,7 +11,7 @@ TerrainInfo LoadTerrainInfo(const CBoard& board, const CellNaming& naming, int x
     const uint8_t terrain = board.Terrain(x, y);
     for (int c = 0; c < 6 && info.Terrain.size() < TerrainInfo::Slots; ++c)
         if (terrain & (1u << c))
-            info.Terrain.append({c, QString(), QLatin1String(kTerrainNames[c])});
+            info.Terrain.append({c, QString(), QLatin1String(vocab::Terrains[size_t(c)].Name)});
 
     const int32_t minerals = board.Minerals(x, y);
     for (int m = 0; m < 10; ++m) {

@@ -5,6 +5,7 @@
 #include "board/TerrainArt.h"
 #include "board/TerrainInfo.h"
 #include "game/MutuMod.h"
+#include "game/Vocabulary.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,12 +75,11 @@ frmTerrain::frmTerrain(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Windo
     for (int r = 0; r < 3; ++r)
         grid->addWidget(new QLabel(QLatin1String(rows[r]), this), r, 0, Qt::AlignRight | Qt::AlignVCenter);
 
-    static const char* kinds[6] = {"Ocean", "Desert", "Farmland", "Forest", "Prarie", "Mountains"};
     for (int c = 0; c < 6; ++c) {
         Terrain[size_t(c)] = new QLabel(this);
         Terrain[size_t(c)]->setObjectName(QStringLiteral("Terrain%1").arg(c));
         Terrain[size_t(c)]->setPixmap(QPixmap::fromImage(terrainart::TerrainTexture(c, kSlot, kSlot, 2)));
-        Terrain[size_t(c)]->setToolTip(QLatin1String(kinds[c]));
+        Terrain[size_t(c)]->setToolTip(QLatin1String(vocab::Terrains[size_t(c)].Name));
         Terrain[size_t(c)]->hide();
     }
     const QPixmap ground = QPixmap::fromImage(SlotGround());

@@ -52,7 +52,10 @@ QString AskSaveFile(MutuMod& mod, const QString& current)
 {
     if (!mod.Ask())
         return {};
-    return WithExtension(mod.Ask()->ChooseSaveFile(mod.Flow.MapFolder, QFileInfo(current).fileName()));
+    // Saved games are kept apart from the maps: without a current file the dialog offers the
+    // player's saved-games folder.
+    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    return WithExtension(mod.Ask()->ChooseSaveFile(folder, QFileInfo(current).fileName()));
 }
 
 // The Banker or the President is asked again for the pick the save interrupted.
@@ -191,7 +194,7 @@ bool LoadGameCommand(MainFlow& flow)
     if (!mod.Ask())
         return false;
     const QString current = mod.Flow.GameFileName;
-    const QString folder = current.isEmpty() ? mod.Flow.MapFolder : QFileInfo(current).absolutePath();
+    const QString folder = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
     const QString path = mod.Ask()->ChooseLoadFile(folder, QFileInfo(current).fileName());
     return !path.isEmpty() && LoadGameFile(flow, path);
 }

@@ -25,14 +25,18 @@
 #include "panels/BoardPanels.h"
 #include "panels/CellPanels.h"
 #include "panels/Float.h"
+#include "savegame/SaveCapture.h"
+#include "savegame/SaveWriter.h"
 #include "ui/ArtIcons.h"
 #include "ui/MainBoard.h"
 #include "ui/QtTable.h"
 #include "ui/Stacking.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmMoney.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -126,9 +130,16 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
     mod_.SetView(this);
     table_->chooseMap = [this](bool cancelAllowed) { return maps_->AskForMap(cancelAllowed); };
     flow_.RegisterCommand(QStringLiteral("New Game"), [this] {
-        if (NewGame(flow_))
+        if (!ChangesSavedOrDiscarded())
+            return;
+        const int game = mod_.Flow.GameNumber;
+        if (NewGame(flow_)) {
+            moveRecord_->Clear();
             computers_->NewGameStarted();
+        }
         ApplyCommands();
+        if (mod_.Flow.GameNumber != game)
+            RememberGameAsSaved(); // nothing of the new game is lost yet
     });
     flow_.RegisterCommand(QStringLiteral("Finance"), [this] {
         FinanceAction(flow_);
@@ -209,7 +220,9 @@ void frmMain::LoadSecondaryWindows()
 
 void frmMain::ShowAtStart()
 {
+    windowplace::RestoreMainWindow(this, kGeometryKey);
     show();
+    windowplace::KeepOnScreen(this);
     if (!startedWithoutMaps_)
         return;
     // The window was shown once for the map choice: lay the toolbar out afresh.
@@ -436,6 +449,9 @@ void frmMain::ApplyCommands()
 {
     const MainCommands& c = flow_.Commands();
     lblGeneration->setText(c.GenerationLabel);
+    // A new status text means the game moved on: a passing word on an ignored click is stale.
+    if (lblStatus->text() != c.StatusText)
+        statusBar()->clearMessage();
     lblStatus->setText(c.StatusText);
 
     pnlDragCity->setVisible(c.DragPanelVisible);
@@ -646,31 +662,81 @@ void frmMain::showEvent(QShowEvent* event)
     }
 }
 
+namespace {
+
+// The running game as a saved file would hold it, leaving out how the board is looked at.
+QByteArray GameBytes(const MutuMod& mod)
+{
+    try {
+        return savegame::SaveGameBytes(savegame::CaptureGame(mod));
+    } catch (...) {
+        return {}; // a game that cannot be written counts as changed
+    }
+}
+
+} // namespace
+
+void frmMain::RememberGameAsSaved() { savedGame_ = GameBytes(mod_); }
+
+bool frmMain::ChangesSavedOrDiscarded()
+{
+    if (!mod_.Flow.GameInProgress)
+        return true;
+    const QByteArray now = GameBytes(mod_);
+    if (!now.isEmpty() && now == savedGame_)
+        return true;
+    switch (table_->AskMessage(QStringLiteral("The game has changes that are not saved.\r\n"
+                                              "Do you want to save them first?"),
+                               int(msg::YesNoCancel) | int(msg::Exclamation), QStringLiteral("App.Title"))) {
+    case msg::Yes:
+        if (!GameFileCommand([this] { return gamefiles::SaveGameCommand(flow_); }))
+            return false;
+        SayWhereSaved();
+        return true;
+    case msg::No: return true;
+    default: return false;
+    }
+}
+
+void frmMain::SayWhereSaved()
+{
+    statusBar()->showMessage(
+        QStringLiteral("Game saved to %1").arg(QDir::toNativeSeparators(mod_.Flow.GameFileName)), 8000);
+}
+
 void frmMain::RegisterGameFileCommands()
 {
-    flow_.RegisterCommand(QStringLiteral("Save Game"),
-                          [this] { GameFileCommand([this] { return gamefiles::SaveGameCommand(flow_); }); });
-    flow_.RegisterCommand(QStringLiteral("Save As"),
-                          [this] { GameFileCommand([this] { return gamefiles::SaveAsCommand(flow_); }); });
-    flow_.RegisterCommand(QStringLiteral("Load Game"),
-                          [this] { GameFileCommand([this] { return Loaded(gamefiles::LoadGameCommand(flow_)); }); });
+    flow_.RegisterCommand(QStringLiteral("Save Game"), [this] {
+        if (GameFileCommand([this] { return gamefiles::SaveGameCommand(flow_); }))
+            SayWhereSaved();
+    });
+    flow_.RegisterCommand(QStringLiteral("Save As"), [this] {
+        if (GameFileCommand([this] { return gamefiles::SaveAsCommand(flow_); }))
+            SayWhereSaved();
+    });
+    flow_.RegisterCommand(QStringLiteral("Load Game"), [this] {
+        if (ChangesSavedOrDiscarded())
+            GameFileCommand([this] { return Loaded(gamefiles::LoadGameCommand(flow_)); });
+    });
     flow_.RegisterCommand(QStringLiteral("Load Game File"), [this] {
         GameFileCommand([this] { return Loaded(gamefiles::LoadGameFile(flow_, mod_.Flow.GameFileName)); });
     });
 }
 
-void frmMain::GameFileCommand(const std::function<bool()>& command)
+bool frmMain::GameFileCommand(const std::function<bool()>& command)
 {
     const bool done = command();
     ApplyCommands();
     if (!done || mod_.Flow.GameFileName.isEmpty())
-        return;
+        return false;
+    RememberGameAsSaved();
     constexpr int kRecentGames = 4;
     recentGames_.removeAll(mod_.Flow.GameFileName);
     recentGames_.prepend(mod_.Flow.GameFileName);
     while (recentGames_.size() > kRecentGames)
         recentGames_.removeLast();
     ShowRecentGames();
+    return true;
 }
 
 void frmMain::ShowRecentGames()
@@ -683,7 +749,8 @@ void frmMain::ShowRecentGames()
         entry->setToolTip(path);
         mnuGame->insertAction(mnuGRecentSep, entry);
         connect(entry, &QAction::triggered, this, [this, path] {
-            GameFileCommand([this, path] { return Loaded(gamefiles::LoadGameFile(flow_, path)); });
+            if (ChangesSavedOrDiscarded())
+                GameFileCommand([this, path] { return Loaded(gamefiles::LoadGameFile(flow_, path)); });
         });
         mnuGRecent << entry;
     }
@@ -708,6 +775,8 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     if (closing_ || flow_.Exit()) {
+        if (!closing_)
+            windowplace::RememberMainWindow(this, kGeometryKey);
         closing_ = true;
         event->accept();
         money_->hide();

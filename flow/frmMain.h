@@ -9,6 +9,7 @@
 #include "ui/GameApplication.h"
 #include "ui/WindowSizeLimits.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -71,6 +72,8 @@ public:
     // Shows the window once start-up is done; after a start without maps the toolbar is laid
     // out again.
     void ShowAtStart();
+    // The settings key of the window's remembered size, place and maximised state.
+    static inline const QString kGeometryKey = QStringLiteral("MainWindow/Geometry");
 
     // Menus ("&Game", "&View", "&Zoom", "&Action", "&Help") and their entries.
     QMenu* mnuGame = nullptr;
@@ -125,6 +128,10 @@ public:
     void BlinkTurn(int times) override;
     void LayoutMainWindow() override;
     void ReleaseSizeLimits() override;
+    void ExplainIgnoredClick(const QString& why) override;
+    // The running game counts as saved from now on (a game set up without New Game or Load).
+    void RememberGameAsSaved();
+    static constexpr int kIgnoredClickMs = 5000;
     void RedrawBoard() override;
     void UpdateAllPics() override;
     void RedrawCitiesAndMarkers() override;
@@ -206,10 +213,15 @@ private:
     void ShowZoomEntries();
     void FirstActivation();
     void RegisterGameFileCommands();
-    // Runs a saved-game command, then shows its file among the recent games.
-    void GameFileCommand(const std::function<bool()>& command);
+    // Runs a saved-game command, then shows its file among the recent games. True when done.
+    bool GameFileCommand(const std::function<bool()>& command);
     // A game was loaded: its seats start afresh.
     bool Loaded(bool done);
+    // Before the running game is replaced: true when it has no unsaved changes, or the player
+    // saved or discarded them; false when he cancelled.
+    bool ChangesSavedOrDiscarded();
+    // The status bar says where a saved game went.
+    void SayWhereSaved();
     void ShowRecentGames();
     void BlinkTick();
     void ToggleMoney();
@@ -264,6 +276,8 @@ private:
     int blinksLeft_ = 0;
     QString startError_;
     QStringList recentGames_;
+    // The game as last saved, loaded or begun (its saved-game bytes): what "unsaved" compares to.
+    QByteArray savedGame_;
     QAction* mnuGRecentSep = nullptr;
     std::unique_ptr<GameSnapshot> snapshot_;
     bool picking_ = false;

@@ -22,6 +22,7 @@
 
 #include <QCursor>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <algorithm>
 #include <QLabel>
 #include <QPixmap>
@@ -44,6 +45,9 @@ void Quietly(F f)
 void frmMain::LayoutMainWindow() { board_->LayoutPanel(); }
 
 void frmMain::ReleaseSizeLimits() { sizeSpec_.StopSizeLimits(this); }
+
+// A passing message hides the status text until it expires, then the text shows again.
+void frmMain::ExplainIgnoredClick(const QString& why) { statusBar()->showMessage(why, kIgnoredClickMs); }
 
 void frmMain::RedrawBoard()
 {

@@ -130,6 +130,13 @@ frmSkillDraw::frmSkillDraw(QWidget* parent)
     lblDeck->setStyleSheet(QStringLiteral("color: #f4d03f; background: rgba(18, 38, 58, 190);"));
     lblDeck->setCursor(Qt::PointingHandCursor);
     draw->addWidget(picDeck, 0, Qt::AlignHCenter);
+    // Nothing on the deck says it is clicked, so the window tells how to draw.
+    lblHint = new QLabel(QStringLiteral("Click the deck or press Space to draw a card."), pnlDraw);
+    lblHint->setObjectName(QStringLiteral("lblHint"));
+    lblHint->setAlignment(Qt::AlignCenter);
+    lblHint->setWordWrap(true);
+    lblHint->setMaximumWidth(picDeck->width());
+    draw->addWidget(lblHint, 0, Qt::AlignHCenter);
     picDeck->installEventFilter(this);
     lblDeck->installEventFilter(this);
     table->addWidget(pnlDraw, 0, Qt::AlignTop);

@@ -27,6 +27,7 @@ public:
     QLabel* lblName = nullptr;
     QLabel* picDeck = nullptr;
     QLabel* lblDeck = nullptr;
+    QLabel* lblHint = nullptr; // how to draw, under the deck
     QFrame* pnlSlot = nullptr;
     SkillCardPanel* pnlCard = nullptr;
     QLabel* lblResult = nullptr;

@@ -2,6 +2,7 @@
 
 #include "flow/TutorialCards.h"
 #include "ui/Stacking.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,12 +141,7 @@ bool frmTutorial::ShowCard(const QString& title, const TutorialCard& card, bool 
     setWindowTitle(title);
     chkNoShow->setChecked(boxTicked);
     adjustSize();
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QApplication::primaryScreen();
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    windowplace::CentreOnMainWindow(this);
     cmdOK->setFocus();
     ExecModal(this); // "&OK", Escape and the close box all just close it
     const bool ticked = chkNoShow->isChecked();

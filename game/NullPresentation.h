@@ -11,6 +11,7 @@ public:
     void BlinkTurn(int) override {}
     void LayoutMainWindow() override {}
     void ReleaseSizeLimits() override {}
+    void ExplainIgnoredClick(const QString&) override {}
     void RedrawBoard() override {}
     void UpdateAllPics() override {}
     void RedrawCitiesAndMarkers() override {}

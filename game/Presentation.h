@@ -22,6 +22,8 @@ public:
     virtual void LayoutMainWindow() = 0;
     // Leaving the program: the window may become any size again.
     virtual void ReleaseSizeLimits() = 0;
+    // A click the rules ignore: the status bar says why for a few seconds, with no window.
+    virtual void ExplainIgnoredClick(const QString& why) = 0;
 
     // ---- The board.
     // Cell labels and the whole board drawn again.

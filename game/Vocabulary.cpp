@@ -47,7 +47,7 @@ const std::array<SkillInfo, 3> Skills = {{
     {"Pioneer", "PIONEER", 0b00111,
      "People have skills to produce food, fiber, wood and river, farmland, & prairie "
      "transportation.",
-     "People have skills to produce food, fiber, wood and river, farmland, & prarie "
+     "People have skills to produce food, fiber, wood and river, farmland, & prairie "
      "transportation.",
      "6,000 people for 1 harvest", "10,000 people for 2 harvests"},
     {"Primitive", "PRIMITIVE", 0b00101,

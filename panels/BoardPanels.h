@@ -84,7 +84,8 @@ private:
     void OnHover(Zone zone, int k);
     void FillFloat(Float* f);
     void CycleHarvest(const QString& key, int resource);
-    void PrepareHexPanel(HexPanel* panel);
+    // Sizes, places and shapes the panel over cell (x, y); false when the cell is off the board.
+    bool PrepareHexPanel(HexPanel* panel, int x, int y);
 
     MutuMod& mod_;
     MainFlow& flow_;

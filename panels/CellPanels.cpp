@@ -3,6 +3,7 @@
 #include "board/CellPictures.h"
 #include "board/TerrainArt.h"
 #include "game/Vocabulary.h"
+#include "panels/CityCardView.h"
 #include "panels/PanelArt.h"
 
 #include <QLabel>
@@ -180,6 +181,23 @@ CityPanel::CityPanel(QFrame* frame) : QObject(frame), pnlCity(frame)
     lblUpgrade = Label(p, QStringLiteral("lblUpgrade"), QString(), QRect(70, 236, 110, 18));
     lblUpgrade->setFont(bold);
     SetInk(lblUpgrade, Qt::red);
+
+    // The figures in plain words for the pointer resting on them.
+    lblName->setToolTip(QStringLiteral("The city's owner, in the owner's colour"));
+    lblCityNum->setToolTip(QStringLiteral("The city's number: city n is founded in generation n"));
+    lblWorkers->setToolTip(QStringLiteral("People with free time: neither employed on harvests, on lines nor teaching"));
+    for (int r = 0; r < 5; ++r) {
+        const QString name = QString::fromLatin1(vocab::Resources[size_t(r)].Name);
+        const QString tip = QStringLiteral("%1 the city holds: the bar's length against the scale 0, 5, 10; the "
+                                           "name is highlighted while a harvest is planned")
+                                .arg(name) +
+                            (r == 0 ? QStringLiteral(", and in red when no Food is held or coming") : QString());
+        lblRes[size_t(r)]->setToolTip(tip);
+        shpRes[size_t(r)]->setToolTip(tip);
+    }
+    picCityLevel->setToolTip(QStringLiteral("The skill of the city's people"));
+    lblCityLevel->setToolTip(picCityLevel->toolTip());
+    lblUpgrade->setToolTip(citycard::UpgradeMarkTip());
 }
 
 void CityPanel::Fill(const cellpanel::CityPanelView& v)
@@ -188,6 +206,7 @@ void CityPanel::Fill(const cellpanel::CityPanelView& v)
     SetInk(lblName, v.NameText, v.NameBack);
     lblCityNum->setText(QString::number(v.CityNum));
     lblWealthText->setText(v.WealthCaption);
+    lblWealth->setToolTip(QStringLiteral("%1 of this city this generation").arg(v.WealthCaption));
     lblWealth->setText(v.Wealth);
     lblWorkers->setText(v.Workers);
     const QPalette normal = pnlCity->palette();

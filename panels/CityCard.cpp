@@ -49,8 +49,10 @@ CityCard::CityCard(QWidget* parent) : QFrame(parent)
         icnEduc[size_t(i)] = Make(QStringLiteral("icnEduc%1").arg(i), QRect(70 + i * (kIcon + 1), kTitle + 32, kIcon, kIcon));
         icnTrans[size_t(i)]->setAutoFillBackground(false);
         icnEduc[size_t(i)]->setAutoFillBackground(false);
-        icnTrans[size_t(i)]->setToolTip(QStringLiteral("Building transportation"));
-        icnEduc[size_t(i)]->setToolTip(QStringLiteral("Educating"));
+        icnTrans[size_t(i)]->setToolTip(QStringLiteral("Building transportation: one icon per crew of this "
+                                                       "city's people at work on lines this generation"));
+        icnEduc[size_t(i)]->setToolTip(QStringLiteral("Educating: one icon per crew of this city's people "
+                                                      "teaching this generation"));
     }
 
     const int y = kTitle + kPicture.height() + 12;
@@ -64,6 +66,10 @@ CityCard::CityCard(QWidget* parent) : QFrame(parent)
     Free->setFont(bold);
     PeopleFree = Make(QStringLiteral("PeopleFree"), QRect(56, y + kRow, kWidth - 60, kRow));
     PeopleFree->setText(QStringLiteral("People with free time"));
+    for (QLabel* free : {Free, PeopleFree})
+        free->setToolTip(QStringLiteral("People with free time: neither employed on harvests, on lines "
+                                        "nor teaching"));
+    lblUpgradePlus->setToolTip(citycard::UpgradeMarkTip());
     PeopleFree->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont small = PeopleFree->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
@@ -77,7 +83,11 @@ CityCard::CityCard(QWidget* parent) : QFrame(parent)
         Res[size_t(r)]->setAlignment(Qt::AlignCenter);
         ResAvail[size_t(r)] = Make(QStringLiteral("ResAvail%1").arg(r), QRect(72, top, 44, kRow - 2));
         ResAvail[size_t(r)]->setAlignment(Qt::AlignCenter);
-        ResAvail[size_t(r)]->setToolTip(QStringLiteral("Units held"));
+        ResAvail[size_t(r)]->setToolTip(QStringLiteral("Units of %1 the city holds")
+                                            .arg(QString::fromLatin1(vocab::Resources[size_t(r)].Name)));
+        Res[size_t(r)]->setToolTip(QStringLiteral("%1: coloured while the city holds or plans some; "
+                                                  "Food in red when none is held or coming")
+                                       .arg(QString::fromLatin1(vocab::Resources[size_t(r)].Name)));
         Harvest[size_t(r)] = Make(QStringLiteral("Harvest%1").arg(r), QRect(120, top, kWidth - 126, kRow - 2));
         Harvest[size_t(r)]->setAlignment(Qt::AlignCenter);
         Harvest[size_t(r)]->setFrameShape(QFrame::Panel);
@@ -128,6 +138,12 @@ void CityCard::Fill(const citycard::CityCardView& v)
     }
     WealthMoney->setText(v.WealthCaption);
     Wealth->setText(v.Wealth);
+    if (!was || was->WealthCaption != v.WealthCaption) {
+        const QString tip = QStringLiteral("%1 of this city this generation")
+                                .arg(v.WealthCaption.isEmpty() ? QStringLiteral("Wealth") : v.WealthCaption);
+        WealthMoney->setToolTip(tip);
+        Wealth->setToolTip(tip);
+    }
     Free->setText(v.Free);
     for (int r = 0; r < 5; ++r) {
         const citycard::ResourceBox& box = v.Res[size_t(r)];

@@ -67,6 +67,12 @@ int WorkIcons(int allocated, int skill)
     return k;
 }
 
+QString UpgradeMarkTip()
+{
+    return QStringLiteral("In red: plus signs count the levels of education received this generation; a minus "
+                          "warns that a Privileged city without education falls back to Pioneer");
+}
+
 QString UpgradeMark(int skill, int education)
 {
     switch (skill) {

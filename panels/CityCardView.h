@@ -39,6 +39,8 @@ int WorkIcons(int allocated, int skill);
 // The mark for the education received this generation: a "+" a point for Primitive, one "+"
 // for Pioneer, "- " for a Privileged city that received none (it falls back a level).
 QString UpgradeMark(int skill, int education);
+// The education mark in plain words, for the pointer resting on it.
+QString UpgradeMarkTip();
 
 // The picture of a city standing on location.
 Picture PictureAt(const MutuMod& m, const QString& location);

@@ -12,6 +12,7 @@
 #include "ui/Stacking.h"
 
 #include <QLabel>
+#include <QPolygonF>
 #include <tessellon/Tessellon.h>
 
 Float* BoardPanels::TearOffPopup(bool startDrag, QPoint globalPos)
@@ -127,23 +128,37 @@ void BoardPanels::RefreshCity(int p, int c)
     UpdateCityHexPanel(p, c);
 }
 
-void BoardPanels::PrepareHexPanel(HexPanel* panel)
+bool BoardPanels::PrepareHexPanel(HexPanel* panel, int x, int y)
 {
-    // The panel covers its cell and the city picture on it, so that its picture, counts and
-    // figures can be read at every zoom; it is made again when the cells change size.
+    // The panel covers its cell, corner to corner, and the city picture on it, so that its
+    // picture, counts and figures can be read at every zoom; its shape follows the cells' size.
     const tessellon::Tessellon* ts = board_.tsBoard;
     const double twips = ts->PixelTwips();
-    const QSize size(qMax(24, int(ts->CellWidth() / twips) - 2), qMax(20, int(ts->CellHeight() / twips) - 2));
-    if (panel->size() == size && panel->property("prepared").toBool())
-        return;
-    panel->resize(size);
+    QPolygonF corners;
+    try {
+        for (const QPointF& c : ts->Geometry().Corners(int16_t(x), int16_t(y)))
+            corners << c / twips;
+    } catch (const std::exception&) {
+        return false;
+    }
+    const QRect box = corners.boundingRect().toAlignedRect();
+    QPolygon outline;
+    for (const QPointF& c : corners)
+        outline << (c - box.topLeft()).toPoint();
+    const bool reshaped = panel->size() != box.size() || panel->property("outline").value<QPolygon>() != outline;
+    panel->setGeometry(box);
+    panel->SetCompact(!board_.LabelsShown());
+    if (!reshaped && panel->property("prepared").toBool())
+        return true;
     QFont font = panel->font();
-    font.setPixelSize(qMax(7, size.height() / 7));
+    font.setPixelSize(qMax(6, box.height() / 7));
     font.setBold(true);
     panel->setFont(font);
-    board_.TrimPanelToHex(panel);
+    panel->setProperty("outline", QVariant::fromValue(outline));
+    board_.TrimPanelToHex(panel, outline);
     board_.SetHexSkillPictureSize(panel->SkillPictureSize() + QSize(4, 4));
     panel->setProperty("prepared", true);
+    return true;
 }
 
 void BoardPanels::UpdateCityHexPanel(int p, int c)
@@ -162,14 +177,7 @@ void BoardPanels::UpdateCityHexPanel(int p, int c)
         panel->hide();
         return;
     }
-    PrepareHexPanel(panel);
-    const tessellon::Tessellon* ts = board_.tsBoard;
-    const double twips = ts->PixelTwips();
-    try {
-        const QPointF centre(ts->CenterX(int16_t(view.X), int16_t(view.Y)) / twips,
-                             ts->CenterY(int16_t(view.Y), int16_t(view.X)) / twips);
-        panel->move(int(centre.x() - panel->width() / 2.0), int(centre.y() - panel->height() / 2.0));
-    } catch (const std::exception&) {
+    if (!PrepareHexPanel(panel, view.X, view.Y)) {
         panel->hide();
         return;
     }
@@ -177,13 +185,15 @@ void BoardPanels::UpdateCityHexPanel(int p, int c)
     if (!panel->isVisible()) {
         panel->show();
         panel->raise();
+        board_.RaiseCellLabels(view.X, view.Y);
     }
     if (!view.Labels)
         return;
     bool changed = false;
     for (int r = 0; r < vocab::ResourceCount; ++r) {
         const hexpanel::CellLabel& l = view.Res[size_t(r)];
-        changed |= board_.SetCellLabel(view.X, view.Y, r, l.Text, l.Coloured ? l.Back : QColor(), l.Ink, l.Pointer);
+        changed |= board_.SetCellLabel(view.X, view.Y, r, l.Text, l.Coloured ? l.Back : QColor(), l.Ink, l.Pointer,
+                                       l.Tip);
     }
     if (changed)
         board_.FitCellLabels(view.X, view.Y);

@@ -18,6 +18,7 @@ struct CellLabel {
     QColor Back;
     QColor Ink;
     int Pointer = 0;
+    QString Tip; // in plain words, for the pointer resting on the label
     bool operator==(const CellLabel&) const = default;
 };
 
@@ -25,6 +26,8 @@ struct HexPanelView {
     bool Shown = false;
     int X = 0, Y = 0;   // the city's cell
     QString Title;      // "Ann 1"
+    QString Owner;
+    int City = 0;
     QColor TitleBack;
     QColor TitleTextColor;
     int Skill = 0;
@@ -32,6 +35,7 @@ struct HexPanelView {
     int TransCount = 0; // "×k" beside the work icons
     int EducCount = 0;
     QString Free;       // "20K"
+    bool Making = false; // Making Money: the bottom figure is taxes, not wealth
     bool Bank = false;
     bool Capitol = false;
     QString Bottom;     // the wealth, or Making Money's taxes
@@ -46,6 +50,10 @@ struct HexPanelView {
 // cities being placed in step 0 wait until placing is over. The caller brings the scores up to
 // date first.
 HexPanelView HexPanel(const MutuMod& m, int player, int city);
+
+// The parts of a hex panel, and what each says in plain words when the pointer rests on it.
+enum class Part { Title, Skill, Transport, Education, Free, Bank, Capitol, Bottom };
+QString Tip(const HexPanelView& v, Part part);
 
 // A label's text in step 1: the units held, then the planned harvests as plus signs, or as
 // " (+n)" beyond three.

@@ -15,6 +15,7 @@ Entries ZoomState::Apply(int level)
     if (level < 0)
         level = fit_ ? Fit : zoomLevel_;
     if (level == Fit) {
+        fitLevel_ = 0; // until the board has measured the fit
         fit_ = !fit_;
         if (!fit_)
             level = zoomLevel_;
@@ -33,8 +34,23 @@ Entries ZoomState::Apply(int level)
     return e;
 }
 
+void ZoomState::SetFitLevel(double level)
+{
+    fitLevel_ = level;
+    if (!fit_)
+        return;
+    entries_.ZoomInEnabled = LevelIn() != 0;
+    entries_.ZoomOutEnabled = LevelOut() != 0;
+}
+
 int ZoomState::LevelIn() const
 {
+    if (fit_) {
+        for (const int level : Levels)
+            if (fitLevel_ > 0 && level > fitLevel_ * 1.001)
+                return level;
+        return 0;
+    }
     for (size_t i = 0; i + 1 < Levels.size(); ++i)
         if (entries_.Checked[i])
             return Levels[i + 1];
@@ -44,6 +60,12 @@ int ZoomState::LevelIn() const
 
 int ZoomState::LevelOut() const
 {
+    if (fit_) {
+        for (auto it = Levels.rbegin(); it != Levels.rend(); ++it)
+            if (fitLevel_ > 0 && *it < fitLevel_ * 0.999)
+                return *it;
+        return 0;
+    }
     for (size_t i = 1; i < Levels.size(); ++i)
         if (entries_.Checked[i])
             return Levels[i - 1];

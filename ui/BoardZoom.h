@@ -37,11 +37,15 @@ public:
     bool FitChecked() const { return fit_; }
     // The fit timer unchecks the fit before re-applying it.
     void UncheckFit() { fit_ = false; }
+    // While fitting: the level the fit's width amounts to (width / a quarter of the picture's),
+    // so that Zoom In and Zoom Out step from it to the nearest fixed level beyond. 0: unknown.
+    void SetFitLevel(double level);
     const Entries& Current() const { return entries_; }
 
 private:
     int zoomLevel_ = 0;
     bool fit_ = false;
+    double fitLevel_ = 0;
     Entries entries_{4, false, {false, true, false}, false, true};
 };
 

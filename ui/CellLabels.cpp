@@ -9,6 +9,8 @@ using num::CLng;
 using num::IDiv;
 #include "game/Vocabulary.h"
 
+#include <algorithm>
+
 namespace celllabels {
 
 int IndexOf(int x, int y, int resource, int boardHeight)
@@ -61,6 +63,16 @@ std::array<QRect, PerCell> Placement(double centerX, double centerY, QSize label
         out[size_t(r)] = QRect(int(lefts[r] / p), t / p, labelSize.width(), labelSize.height());
     }
     return out;
+}
+
+LabelScale ScaleFor(double cellWidth, double cellHeight)
+{
+    LabelScale s;
+    s.Height = std::min(16, int(cellHeight * 0.2));
+    s.FontPixels = std::max(6, s.Height - 3);
+    s.MaxWidth = std::max(s.Height, int(cellWidth * 0.85 / 3));
+    s.Shown = s.Height >= 9;
+    return s;
 }
 
 QPolygon HexOutline(int a, int b)

@@ -41,6 +41,16 @@ LabelColors ColorsFor(const QString& caption, int resource);
 // cell; Metal and Energy half a label to the right one row lower.
 std::array<QRect, PerCell> Placement(double centerX, double centerY, QSize labelSize, int pixelTwips);
 
+// The labels' measures at a cell size in pixels. They scale with the cell, so that a cell's
+// five labels stay inside it; a cell too small to hold them legibly shows none.
+struct LabelScale {
+    bool Shown = true;
+    int Height = 12;
+    int FontPixels = 9;
+    int MaxWidth = 12; // of one label, so that three side by side fit the cell
+};
+LabelScale ScaleFor(double cellWidth, double cellHeight);
+
 // The window shape of a panel of size a x b: a flat-topped hexagon less the two windows
 // through which the cell's labels show.
 QPolygon HexOutline(int a, int b);

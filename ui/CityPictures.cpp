@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QPolygonF>
 #include <QSvgRenderer>
 
 namespace {
@@ -81,6 +82,19 @@ void CityPictures::Draw(int maskIndex)
                 QRgb* m = reinterpret_cast<QRgb*>(mask.scanLine(y));
                 for (int x = 0; x < art.width(); ++x)
                     m[x] = qAlpha(a[x]) >= 128 ? 0xFF000000 : 0xFFFFFFFF;
+            }
+            // Nothing of the figure reaches past its own cell into a neighbour's.
+            const double w = art.width(), h = art.height();
+            const QPolygonF cell = orientation == 0
+                                       ? QPolygonF({QPointF(0, h / 2), QPointF(w / 4, 0), QPointF(w * 3 / 4, 0),
+                                                    QPointF(w, h / 2), QPointF(w * 3 / 4, h), QPointF(w / 4, h)})
+                                       : QPolygonF({QPointF(w / 2, 0), QPointF(w, h / 4), QPointF(w, h * 3 / 4),
+                                                    QPointF(w / 2, h), QPointF(0, h * 3 / 4), QPointF(0, h / 4)});
+            for (int y = 0; y < art.height(); ++y) {
+                QRgb* m = reinterpret_cast<QRgb*>(mask.scanLine(y));
+                for (int x = 0; x < art.width(); ++x)
+                    if (!cell.containsPoint(QPointF(x + 0.5, y + 0.5), Qt::OddEvenFill))
+                        m[x] = 0xFFFFFFFF;
             }
             mask.setDevicePixelRatio(scale_);
         }

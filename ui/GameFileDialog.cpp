@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -18,12 +19,26 @@ namespace gamefiledialog {
 
 QString LastFolder() { return QSettings().value(kLastFolderKey).toString(); }
 
+QString SavedGamesFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Mutuara"));
+}
+
 QString Choose(QWidget* owner, Mode mode, const QString& folder, const QString& fileName, bool native)
 {
     QString start = folder;
     const QString last = LastFolder();
     if (fileName.isEmpty() && !last.isEmpty() && QDir(last).exists())
         start = last;
+    if (start.isEmpty()) {
+        start = SavedGamesFolder();
+        // The folder is made when a game is to be saved; loading only looks into it.
+        if (mode == Mode::Save)
+            QDir().mkpath(start);
+        if (!QDir(start).exists())
+            start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    }
 
     QFileDialog dialog(owner);
     dialog.setObjectName(QStringLiteral("dlgGameFile"));

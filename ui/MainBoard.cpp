@@ -1,5 +1,7 @@
 #include "ui/MainBoard.h"
 
+#include "ui/LineLayer.h"
+
 #include "game/MutuMod.h"
 
 #include <QEvent>
@@ -8,6 +10,9 @@
 #include <QScreen>
 #include <cmath>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -61,6 +66,7 @@ MainBoard::MainBoard(MutuMod& mod, QFrame* board, int16_t pixelTwips)
     pnlHex0->resize(58, 50);
     pnlHex0->hide();
     AttachHexPanel(pnlHex0, 0);
+    new LineLayer(tsBoard);
 
     using tessellon::Tessellon;
     connect(tsBoard, &Tessellon::CellClick, this,
@@ -74,6 +80,7 @@ MainBoard::MainBoard(MutuMod& mod, QFrame* board, int16_t pixelTwips)
     connect(tsBoard, &Tessellon::MouseMove, this, [this] { OnMouseMove(); });
 
     pnlBoard->installEventFilter(this);
+    tsBoard->installEventFilter(this);
     LayoutPanel();
 }
 
@@ -81,6 +88,9 @@ MainBoard::~MainBoard() = default;
 
 bool MainBoard::eventFilter(QObject* watched, QEvent* event)
 {
+    PanEvent(watched, event);
+    if (event->type() == QEvent::Wheel && (watched == pnlBoard || watched == tsBoard))
+        return WheelEvent(event);
     if (watched == pnlBoard && event->type() == QEvent::Resize) {
         LayoutPanel();
         return false;
@@ -150,6 +160,69 @@ void MainBoard::ScrollTo(Qt::Orientation o, int value)
     tsBoard->Refresh();
 }
 
+void MainBoard::ScrollByPixels(Qt::Orientation o, double pixels)
+{
+    QScrollBar* bar = o == Qt::Horizontal ? hsbScroll : vsbScroll;
+    if (!bar->isEnabled())
+        return;
+    const double units = pixels * PixelTwips() / boardzoom::ScrollUnitTwips;
+    bar->setValue(std::clamp(bar->value() + int(std::lround(units)), bar->minimum(), bar->maximum()));
+}
+
+bool MainBoard::WheelEvent(QEvent* event)
+{
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    const QPoint delta = wheel->angleDelta();
+    if (wheel->modifiers() & Qt::ControlModifier) {
+        const int steps = delta.y() != 0 ? delta.y() : delta.x();
+        const int level = steps > 0 ? zoom_.LevelIn() : steps < 0 ? zoom_.LevelOut() : 0;
+        if (level != 0)
+            ZoomAbout(level, wheel->globalPosition());
+        return true;
+    }
+    // Three steps of a scroll bar arrow per notch; Shift, or a sideways wheel, goes across.
+    const double notch = 3.0 * boardzoom::ScrollSmallChange * boardzoom::ScrollUnitTwips / PixelTwips() / 120;
+    const bool across = (wheel->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    const int amount = delta.y() != 0 ? delta.y() : delta.x();
+    ScrollByPixels(across ? Qt::Horizontal : Qt::Vertical, -amount * notch);
+    return true;
+}
+
+void MainBoard::ZoomAbout(int level, QPointF globalPos)
+{
+    // The board point under the pointer, as a share of the board, stays under the pointer.
+    const QPointF on = tsBoard->mapFromGlobal(globalPos);
+    const QPointF share(tsBoard->width() > 0 ? on.x() / tsBoard->width() : 0.5,
+                        tsBoard->height() > 0 ? on.y() / tsBoard->height() : 0.5);
+    Zoom(level);
+    const QPointF now = tsBoard->mapFromGlobal(globalPos);
+    ScrollByPixels(Qt::Horizontal, share.x() * tsBoard->width() - now.x());
+    ScrollByPixels(Qt::Vertical, share.y() * tsBoard->height() - now.y());
+}
+
+void MainBoard::PanEvent(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || (widget != tsBoard && widget->parentWidget() != tsBoard))
+        return;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::MiddleButton) {
+        panning_ = true;
+        panFrom_ = mouse->globalPosition();
+    } else if (type == QEvent::MouseMove && panning_ && (mouse->buttons() & Qt::MiddleButton)) {
+        const QPointF step = mouse->globalPosition() - panFrom_;
+        panFrom_ = mouse->globalPosition();
+        // The board follows the hand.
+        ScrollByPixels(Qt::Horizontal, -step.x());
+        ScrollByPixels(Qt::Vertical, -step.y());
+    } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::MiddleButton) {
+        panning_ = false;
+    }
+}
+
 // ---------------------------------------------------------------- zoom
 
 void MainBoard::Zoom(int level)
@@ -167,7 +240,9 @@ void MainBoard::RemarkCell()
 void MainBoard::ApplyZoom(int level)
 {
     const boardzoom::Entries e = zoom_.Apply(level);
-    if (callbacks_.ZoomChanged)
+    // A fit tells its entries once it has measured itself (Zoom In and Out depend on its size).
+    const bool measuresFit = e.Level == boardzoom::Fit && mod_.Board.IsLoaded();
+    if (callbacks_.ZoomChanged && !measuresFit)
         callbacks_.ZoomChanged(e);
     if (!mod_.Board.IsLoaded())
         return;
@@ -184,6 +259,8 @@ void MainBoard::ApplyZoom(int level)
             tessellon::HexGeometry g = tsBoard->Geometry();
             g.SetCellWidth(g.FitCellWidth(visibleWidth));
             width = boardzoom::FitWidth(visibleWidth, g.ExtentHeight(), visibleHeight);
+            if (const double quarter = WidthAt(1); quarter > 0)
+                zoom_.SetFitLevel(width / quarter);
         } else {
             width = WidthAt(e.Level);
         }
@@ -191,6 +268,8 @@ void MainBoard::ApplyZoom(int level)
     } catch (const std::exception&) {
         // A size the control refuses keeps the current one.
     }
+    if (measuresFit && callbacks_.ZoomChanged)
+        callbacks_.ZoomChanged(zoom_.Current());
     // The next zoom in or out is made ready while the player looks at this one.
     std::vector<float> next;
     for (const int level : {zoom_.LevelIn(), zoom_.LevelOut()})

@@ -8,10 +8,13 @@
 #include "board/FileStamp.h"
 #include "ui/BoardHover.h"
 #include "ui/BoardZoom.h"
+#include "ui/CellLabels.h"
 #include "ui/CityPictures.h"
 
 #include <QColor>
 #include <QObject>
+#include <QPolygon>
+#include <QPointF>
 #include <QString>
 #include <functional>
 #include <map>
@@ -80,6 +83,12 @@ public:
     void ShowCellLabels(bool showSites, bool showCities);
     void FillCellLabels();
     void TrimPanelToHex(QWidget* panel);
+    // Whether the cells are large enough to show their resource labels at this zoom.
+    bool LabelsShown() const { return labelScale_.Shown; }
+    // The same for a panel over a cell: its outline in the panel's pixels.
+    void TrimPanelToHex(QWidget* panel, const QPolygon& outline);
+    // The cell's labels go above whatever was raised over them.
+    void RaiseCellLabels(int x, int y);
     // Takes every placed city's picture, every line and the cell labels off the board.
     void ClearPictures();
     // ClearPictures, and the cities and links themselves are forgotten.
@@ -94,7 +103,8 @@ public:
     // invalid back is the button face) and pointer (0 default, 12 no-drop, 99 harvest).
     // False when the label showed exactly that already.
     bool SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back, const QColor& ink,
-                      int pointer);
+                      int pointer,
+                      const QString& tip = {});
     // The five labels of a cell widened alike to hold the longest text, centred on the cell.
     void FitCellLabels(int x, int y);
     // The resource label k, or nullptr while it has not been made.
@@ -144,6 +154,9 @@ private:
     void PlaceLabel(int k, QLabel* label);
     void PaintLabel(QLabel* label, int resource);
     void PlaceLabels();
+    // The labels' size and type follow the cells' size.
+    void ScaleLabels();
+    void ShowLabel(QLabel* label);
     // The picture of the file, the one shown when that is still the file's (see ShowMapPicture).
     bool ReadMapPicture(const QString& path, QImage* picture, FileStamp* stamp, QString* error);
     void SetMapPicture(const QImage& picture, const FileStamp& stamp);
@@ -151,6 +164,12 @@ private:
     void ApplyZoom(int level);
     void RemarkCell();
     bool LabelEvent(QLabel* label, QEvent* event);
+    // The wheel scrolls (Shift: sideways); Ctrl+wheel zooms about the pointer.
+    bool WheelEvent(QEvent* event);
+    // A middle-button drag anywhere on the board pans it; the clicks go on as before.
+    void PanEvent(QObject* watched, QEvent* event);
+    void ScrollByPixels(Qt::Orientation o, double pixels);
+    void ZoomAbout(int level, QPointF globalPos);
     bool HexPanelEvent(QWidget* panel, QEvent* event);
     template <typename F>
     void ForEachPlacedCity(F f) const;
@@ -162,8 +181,11 @@ private:
     boardzoom::ScrollRange hRange_, vRange_;
     boardhover::HoverState hover_;
     QLabel* cellRes0_ = nullptr;
+    celllabels::LabelScale labelScale_;
     std::map<int, QLabel*> cellRes_; // k >= 1, made on demand
     QSize hexSkillPicture_;
     FileStamp pictureFile_; // where the picture on the control was read from
     qint64 pictureKey_ = 0; // that picture, as long as nobody else replaced it
+    bool panning_ = false;
+    QPointF panFrom_; // global position of the last pan step
 };

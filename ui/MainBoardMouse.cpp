@@ -53,8 +53,7 @@ void MainBoard::OnCellMouseMove(int, int, int x, int y)
                     label = cellRes_[k] = MakeLabel(k);
                 else if (k == 0)
                     PrepareLabel(0, label);
-                label->show();
-                label->raise();
+                ShowLabel(label);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <set>
 #include <QRegion>
 #include <QScrollBar>
 #include <tessellon/Tessellon.h>
@@ -229,10 +230,15 @@ QLabel* MainBoard::MakeLabel(int k)
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
     label->setFrameShape(QFrame::Box);
-    QFont f = label->font();
-    f.setPixelSize(9);
-    label->setFont(f);
-    label->setFixedSize(12, 12);
+    if (cellRes0_) {
+        label->setFont(cellRes0_->font());
+        label->setFixedSize(cellRes0_->size());
+    } else {
+        QFont f = label->font();
+        f.setPixelSize(labelScale_.FontPixels);
+        label->setFont(f);
+        label->setFixedSize(labelScale_.Height, labelScale_.Height);
+    }
     label->setMouseTracking(true);
     label->installEventFilter(this);
     label->hide();
@@ -273,7 +279,7 @@ void MainBoard::PrepareLabel(int k, QLabel* label)
 }
 
 bool MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, const QColor& back,
-                             const QColor& ink, int pointer)
+                             const QColor& ink, int pointer, const QString& tip)
 {
     if (!mod_.Board.IsLoaded())
         return false;
@@ -283,12 +289,12 @@ bool MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, co
         label = cellRes_[k] = MakeLabel(k);
         PlaceLabel(k, label);
     }
-    const QString look = QStringLiteral("%1|%2|%3|%4").arg(text, back.name(), ink.name()).arg(pointer);
+    const QString look = QStringLiteral("%1|%2|%3|%4|%5").arg(text, back.name(), ink.name()).arg(pointer).arg(tip);
     if (label->property("painted").toBool() && label->property("look").toString() == look && label->isVisible())
         return false;
     label->setProperty("look", look);
     label->setText(text);
-    label->setToolTip(MutuMod::ResourceName(resource) + QStringLiteral(": ") + text);
+    label->setToolTip(tip.isEmpty() ? MutuMod::ResourceName(resource) + QStringLiteral(": ") + text : tip);
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, back.isValid() ? back : pal.color(QPalette::Button));
     pal.setColor(QPalette::WindowText, ink);
@@ -300,8 +306,7 @@ bool MainBoard::SetCellLabel(int x, int y, int resource, const QString& text, co
         label->setCursor(Qt::ForbiddenCursor);
     else
         label->unsetCursor();
-    label->show();
-    label->raise();
+    ShowLabel(label);
     return true;
 }
 
@@ -310,23 +315,72 @@ void MainBoard::FitCellLabels(int x, int y)
     if (!mod_.Board.IsLoaded())
         return;
     const int h = mod_.Board.BoardHeight();
-    int width = cellRes0_->width();
+    std::vector<std::pair<int, QLabel*>> labels;
     for (int r = 0; r < celllabels::PerCell; ++r)
-        if (const QLabel* label = CellRes(celllabels::IndexOf(x, y, r, h)))
-            width = std::max(width, label->fontMetrics().horizontalAdvance(label->text()) + 4);
-    for (int r = 0; r < celllabels::PerCell; ++r) {
-        const int k = celllabels::IndexOf(x, y, r, h);
-        if (QLabel* label = CellRes(k); label && k != 0) {
-            label->setFixedWidth(width);
-            PlaceLabel(k, label);
-        }
+        if (const int k = celllabels::IndexOf(x, y, r, h); k != 0)
+            if (QLabel* label = CellRes(k))
+                labels.emplace_back(k, label);
+    if (labels.empty())
+        return;
+    // A cell's five labels share one size: wider than the first label's while they hold more,
+    // in a smaller type before they would reach past the cell.
+    const celllabels::LabelScale& s = labelScale_;
+    QFont font = cellRes0_->font();
+    int width = s.Height;
+    for (int pixels = s.FontPixels;; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        width = s.Height;
+        for (const auto& [k, label] : labels)
+            width = std::max(width, metrics.horizontalAdvance(label->text()) + 4);
+        if (width <= s.MaxWidth || pixels <= 6)
+            break;
     }
+    width = std::min(width, s.MaxWidth);
+    for (const auto& [k, label] : labels) {
+        label->setFont(font);
+        label->setFixedSize(width, s.Height);
+        PlaceLabel(k, label);
+    }
+}
+
+void MainBoard::ScaleLabels()
+{
+    const double twips = tsBoard->PixelTwips();
+    labelScale_ = celllabels::ScaleFor(tsBoard->CellWidth() / twips, tsBoard->CellHeight() / twips);
+    QFont font = cellRes0_->font();
+    font.setPixelSize(labelScale_.FontPixels);
+    cellRes0_->setFont(font);
+    cellRes0_->setFixedSize(labelScale_.Height, labelScale_.Height);
+    if (!mod_.Board.IsLoaded())
+        return;
+    const int h = mod_.Board.BoardHeight();
+    std::set<std::pair<int, int>> cells;
+    for (auto& [k, label] : cellRes_) {
+        if (!labelScale_.Shown)
+            label->hide();
+        const celllabels::LabelCell cell = celllabels::CellOf(k, h);
+        cells.insert({cell.X, cell.Y});
+    }
+    if (!labelScale_.Shown)
+        cellRes0_->hide();
+    for (const auto& [x, y] : cells)
+        FitCellLabels(x, y);
+}
+
+void MainBoard::ShowLabel(QLabel* label)
+{
+    // A cell too small for its labels shows none; its hex panel shows its wealth instead.
+    label->setVisible(labelScale_.Shown);
+    if (labelScale_.Shown)
+        label->raise();
 }
 
 void MainBoard::PlaceLabels()
 {
     if (!mod_.Board.IsLoaded())
         return;
+    ScaleLabels();
     PlaceLabel(0, cellRes0_);
     for (auto& [k, label] : cellRes_)
         PlaceLabel(k, label);
@@ -376,15 +430,19 @@ void MainBoard::ShowCellLabels(bool showSites, bool showCities)
     for (auto& [k, label] : cellRes_) {
         const celllabels::LabelCell cell = celllabels::CellOf(k, h);
         const bool show = cell.X <= b.BoardWidth() && flag(cell.X, cell.Y);
-        label->setVisible(show);
-        label->raise();
-        if (!show)
+        if (show) {
+            ShowLabel(label);
+        } else {
+            label->hide();
             label->unsetCursor();
+        }
     }
     if (flag(1, 1) && !cellRes0_->isVisible())
         PrepareLabel(0, cellRes0_);
-    cellRes0_->setVisible(flag(1, 1));
-    cellRes0_->raise();
+    if (flag(1, 1))
+        ShowLabel(cellRes0_);
+    else
+        cellRes0_->hide();
 }
 
 void MainBoard::FillCellLabels()
@@ -397,8 +455,9 @@ void MainBoard::FillCellLabels()
         if (mod_.Step == 0) {
             label->setText(QString::number(celllabels::Counts(mod_, cell.X, cell.Y)[size_t(cell.Resource)]));
             label->setProperty("painted", false);
-            if (label != cellRes0_ && label->width() != cellRes0_->width()) {
-                label->setFixedWidth(cellRes0_->width());
+            if (label != cellRes0_ && label->size() != cellRes0_->size()) {
+                label->setFont(cellRes0_->font());
+                label->setFixedSize(cellRes0_->size());
                 PlaceLabel(k, label);
             }
         }
@@ -415,9 +474,24 @@ void MainBoard::TrimPanelToHex(QWidget* panel)
 {
     if (!panel)
         return;
-    const int a = panel->width(), b = panel->height();
-    QRegion shape(celllabels::HexOutline(a, b));
-    for (const QRect& r : celllabels::LabelWindows(a, b, cellRes0_->size()))
+    QRegion shape(celllabels::HexOutline(panel->width(), panel->height()));
+    for (const QRect& r : celllabels::LabelWindows(panel->width(), panel->height(), cellRes0_->size()))
         shape = shape.subtracted(QRegion(r));
     panel->setMask(shape);
+}
+
+void MainBoard::TrimPanelToHex(QWidget* panel, const QPolygon& outline)
+{
+    // The cell's labels lie above the panel, so it needs no windows for them (windows would
+    // show the city picture round labels of another size).
+    panel->setMask(QRegion(outline));
+}
+
+void MainBoard::RaiseCellLabels(int x, int y)
+{
+    if (!mod_.Board.IsLoaded())
+        return;
+    for (int r = 0; r < celllabels::PerCell; ++r)
+        if (QLabel* label = CellRes(celllabels::IndexOf(x, y, r, mod_.Board.BoardHeight())); label && label->isVisible())
+            label->raise();
 }

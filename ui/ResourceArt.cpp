@@ -119,3 +119,10 @@ QPixmap SlotPixmap(const QString& kindName, int size, qreal devicePixelRatio)
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
+
+QString SlotKindLabel(const QString& kindName)
+{
+    if (kindName == QLatin1String(kTerrainSlots[vocab::Prairie]))
+        return QString::fromLatin1(vocab::Terrains[vocab::Prairie].Name);
+    return kindName;
+}

@@ -4,6 +4,7 @@
 #include "flow/Table.h"
 #include "ui/ArtIcons.h"
 #include "ui/Stacking.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -129,11 +130,7 @@ void frmMsgBox::LayoutMessageBox(const QString& prompt, int buttons, const QStri
     if (count > 0)
         Button(set[defaultPosition])->setFocus();
 
-    if (screen) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    windowplace::CentreOnMainWindow(this);
 }
 
 void frmMsgBox::Click(int code)

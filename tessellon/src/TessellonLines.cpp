@@ -43,6 +43,16 @@ void Tessellon::PlaceLine(size_t i, int16_t X1, int16_t Y1, int16_t X2, int16_t 
     UpdateTwips(QRectF(start, end).normalized().adjusted(-pad, -pad, pad, pad));
 }
 
+std::vector<Tessellon::ShownLine> Tessellon::ShownLines() const
+{
+    std::vector<ShownLine> out;
+    const double k = 1.0 / PixelTwips();
+    for (const LineShape& line : lines_)
+        if (line.Visible && line.Color != tsClear)
+            out.push_back({line.Start * k, line.End * k, canvas_.Resolve(line.Color), line.Width});
+    return out;
+}
+
 void Tessellon::PopLine()
 {
     const size_t n = lines_.size() - 1;

@@ -118,6 +118,8 @@ TEST(Education, CitiesNotJoinedAreIgnored)
     EXPECT_EQ(f.m.Players(2)->Money(), 100); // the payment was undone
     EXPECT_EQ(f.Betty().Education(), 0);
     EXPECT_EQ(f.m.Click.FirstLocation, f.m.CellName(3, 5));
+    EXPECT_EQ(f.view.Calls.filter("ExplainIgnoredClick"),
+              QStringList{"ExplainIgnoredClick Not joined by transportation to Alex City 1."});
 }
 
 } // namespace

@@ -221,7 +221,9 @@ TEST(FairShare, EqualSharesAndTheRefusal)
         three.m.Players(i)->SetMoney(200);
     EXPECT_EQ(FairShareRefusal(three.m, 1, 5), "");
     three.m.Players(3)->SetMoney(16);
-    EXPECT_EQ(FairShareRefusal(three.m, 1, 5), "Charles does not have enough money to pay a fair share.");
+    // A share of H1,666.67 asks for H1,700 in whole hundreds.
+    EXPECT_EQ(FairShareRefusal(three.m, 1, 5), "Charles does not have enough money to pay a fair share."
+                                               "\r\nNeeded: H1,700; available: H1,600.");
     three.m.Players(3)->SetMoney(17);
     PayFairShare(three.m, 1, 5);
     EXPECT_EQ(three.m.Players(1)->Money(), 200 - 17 + 51);

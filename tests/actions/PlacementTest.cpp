@@ -167,6 +167,60 @@ TEST(BankPick, OnlyTheActingPlayersCityAndJoinedToTheAnchor)
     EXPECT_EQ(f.mod.CapitolLocation, f.Cell(1, 5));
 }
 
+TEST(Placement, AnIgnoredDropOrPickSaysWhy)
+{
+    Placing f(vocab::MakingMoney, 2, 2); // cities of generation 1 at (1,5) and (2,5)
+    CBoard::Cell water;
+    water.Visible = true;
+    water.Terrain = 1 << vocab::Ocean;
+    f.mod.Board.SetCell(5, 5, water);
+    const QString why = "ExplainIgnoredClick ";
+    struct Case {
+        std::pair<int, int> cell;
+        QString said;
+    };
+    ASSERT_TRUE(f.PickUp(1));
+    const Case drops[] = {{{5, 5}, why + "A city cannot stand on water."},
+                          {{6, 6}, why + "A city cannot stand on this cell."},
+                          {{2, 5}, why + "Another city already stands on this cell."},
+                          {{0, 3}, ""}}; // off the board: nothing to say
+    for (const Case& c : drops) {
+        f.calls.clear();
+        dispatch::CellClick(f.flow, c.cell.first, c.cell.second);
+        EXPECT_EQ(f.view.Matching(why).join(""), c.said) << c.cell.first << "," << c.cell.second;
+        EXPECT_FALSE(f.mod.Click.DragTag.isEmpty()) << "the city stays on the pointer";
+    }
+    ASSERT_TRUE(placement::PutBack(f.flow));
+
+    f.mod.Cities(1, 2)->SetLocation(f.Cell(3, 3));
+    f.mod.Step = 3;
+    f.mod.Flow.ActingPlayer = 1;
+    f.mod.CapitolLocation = "PICK1";
+    f.mod.Click.AnchorLocation = f.Cell(3, 3);
+    const Case picks[] = {{{2, 5}, why + "Choose one of " + f.mod.Players(1)->Name() + "'s cities."},
+                          {{4, 4}, why + "Choose one of " + f.mod.Players(1)->Name() + "'s cities."},
+                          {{1, 5}, why + "Not joined by transportation to " + f.mod.CityDisplayName(f.Cell(3, 3)) + "."},
+                          {{3, 3}, ""}};
+    for (const Case& c : picks) {
+        f.calls.clear();
+        dispatch::CellClick(f.flow, c.cell.first, c.cell.second);
+        EXPECT_EQ(f.view.Matching(why).join(""), c.said) << c.cell.first << "," << c.cell.second;
+    }
+    EXPECT_EQ(f.mod.CapitolLocation, f.Cell(3, 3));
+}
+
+TEST(Dispatcher, AClickOutsideTheActingPlayersCitiesSaysWhy)
+{
+    Placing f(vocab::MakingMoney, 2, 2);
+    f.mod.Step = 1;
+    f.flow.mnuAMode(0);
+    f.mod.Flow.ActingPlayer = 2;
+    f.calls.clear();
+    dispatch::CellClick(f.flow, 1, 5); // player 1's city
+    EXPECT_EQ(f.view.Matching("ExplainIgnoredClick"),
+              QStringList{"ExplainIgnoredClick Only " + f.mod.Players(2)->Name() + "'s own cities can be chosen now."});
+}
+
 TEST(BankPick, PickWaitEndsWithTheClick)
 {
     Placing f(vocab::MakingMoney, 2);

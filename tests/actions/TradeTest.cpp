@@ -78,6 +78,19 @@ TEST(Barter, OwnCitiesNeedNoBalanceAndMakingMoneyCallsItDistribution)
     }
 }
 
+TEST(Barter, CitiesNotJoinedAreIgnoredWithAWord)
+{
+    Trading f(vocab::Barter);
+    f.m.Transport.Clear();
+    bool asked = false;
+    f.table.onBarter = [&](BarterDeal&) { return asked = true; };
+    f.Trade();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(f.m.Click.FirstLocation, f.m.CellName(3, 5)) << "the first city stays chosen";
+    EXPECT_EQ(f.view.Calls.filter("ExplainIgnoredClick"),
+              QStringList{"ExplainIgnoredClick Not joined by transportation to Alex City 1."});
+}
+
 TEST(Barter, RefusedVoteAndCancelLeaveTheCitiesAlone)
 {
     Trading f(vocab::MajorityRule);

@@ -140,7 +140,8 @@ TEST(Transportation, BuilderWithoutFreePeopleIsRefused)
     Building f(vocab::Barter);
     f.m.Cities(1, 1)->SetWorkersAllocated(18); // harvests planned: 2 free, 3 needed
     f.Click({3, 5});
-    EXPECT_EQ(f.table.messages.last().prompt, "This city does not have enough people with free time.");
+    EXPECT_EQ(f.table.messages.last().prompt, "This city does not have enough people with free time."
+                                              "\r\nNeeded: 3,000 people; available: 2,000.");
     EXPECT_EQ(f.m.Click.BuilderLocation, "");
 }
 
@@ -152,7 +153,9 @@ TEST(Transportation, AutonomyFairShares)
     f.m.Players(2)->SetMoney(10);
     f.AcceptAll();
     f.Click({3, 5});
-    EXPECT_EQ(f.table.messages.last().prompt, "Betty does not have enough money to pay a fair share.");
+    EXPECT_TRUE(f.table.messages.last().prompt.startsWith("Betty does not have enough money to pay a fair share."
+                                                          "\r\nNeeded: H"));
+    EXPECT_TRUE(f.table.messages.last().prompt.endsWith("; available: H1,000."));
     f.m.Players(2)->SetMoney(200);
     QString proposal;
     f.table.onPermission = [&](MainFlow& flow, PermissionRound& round) {

@@ -1,5 +1,7 @@
+#include "actions/Dispatcher.h"
 #include "actions/Permission.h"
 #include "actions/frmAccept.h"
+#include "board/BoardGeometry.h"
 #include "flow/MainFlow.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ModalHelper.h"
@@ -242,4 +244,98 @@ TEST(frmAccept, ALongProposalWrapsAndTheFrameGrowsWithIt)
         Click(w.cmdCancel);
     }, message);
     EXPECT_FALSE(accepted);
+}
+
+namespace {
+
+// Cells (1..6, 1..3) valid, with sides every skill but Primitive can build across, for the
+// actions driven through board clicks.
+void OpenGround(GameFixture& g)
+{
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= 3; ++y) {
+            CBoard::Cell cell;
+            cell.Valid = cell.Visible = true;
+            cell.Terrain = 1 << vocab::Farmland;
+            cell.Sides.fill(2);
+            g.m.Board.SetCell(x, y, cell);
+        }
+}
+
+} // namespace
+
+// Majority Rule, five players, Alex President: an education made on the board is put to the
+// vote; with Bea and Cy for it and Dee and Eve against, "&OK" stays off and the President's
+// star button carries it. (The players' guide shows this window.)
+TEST(frmAccept, AnEducationVoteSplitEvenlyIsCarriedByThePresidentsStar)
+{
+    AcceptFixture f(vocab::MajorityRule, 5, 1);
+    f.g.m.Flow.ShowTutorialCards = false;
+    f.g.m.Flow.VotesNeeded = 2;
+    f.g.m.Flow.President = 1;
+    f.flow.mnuAMode(2);
+    bool asked = false;
+    WhenModal([&](QWidget*) {
+        frmAccept& w = *f.table.Accept();
+        asked = true;
+        EXPECT_EQ(w.lblMessage->text(), "Bea City 1 proposes to educate Cy City 1 with the work of 3,000 people.");
+        Click(w.cmdRetry);
+        ASSERT_EQ(RowsShown(w), 5);
+        ClickTab(w.tabAccept[1], 0);
+        ClickTab(w.tabAccept[2], 0);
+        EXPECT_EQ(w.tabAccept[3]->currentIndex(), 1);
+        EXPECT_EQ(w.tabAccept[4]->currentIndex(), 1);
+        EXPECT_FALSE(w.cmdAccept->isEnabled());
+        EXPECT_TRUE(w.cmdStar->isEnabled());
+        SaveShot(&w, "guide-vote");
+        Click(w.cmdStar);
+    });
+    dispatch::CellClick(f.flow, 3, 2);
+    dispatch::CellClick(f.flow, 4, 2);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(f.g.m.Cities(3, 1)->Education(), 1);
+    EXPECT_EQ(f.g.m.Cities(2, 1)->WorkersUsed(), 3);
+}
+
+// Barter: Alex builds from a start reached over Bea's and Cy's lines; both are asked, each
+// names a price, and on "&OK" each is paid what he asked. (The players' guide shows this
+// window.)
+TEST(frmAccept, RoadOwnersOnTheBuildersRouteArePaidTheirPrices)
+{
+    AcceptFixture f(vocab::Barter, 3, 1);
+    f.g.m.Flow.ShowTutorialCards = false;
+    OpenGround(f.g);
+    GameFixture::Stock(*f.g.m.Cities(1, 1), {vocab::Food, vocab::Food, vocab::Wood});
+    int16_t fx = 4, fy = 2;
+    BoardGeometry(f.g.m.Board).MoveCoord(fx, fy, 3);
+    f.flow.mnuAMode(1);
+    bool asked = false;
+    WhenModal([&](QWidget*) {
+        frmAccept& w = *f.table.Accept();
+        asked = true;
+        EXPECT_EQ(w.windowTitle(), "Permission Required");
+        EXPECT_EQ(w.lblMessage->text(),
+                  "Alex City 1 proposes to build a transportation line with the work of 3,000 people.");
+        ASSERT_EQ(RowsShown(w), 2);
+        EXPECT_EQ(w.lblPlayerName[0]->text(), "Bea");
+        EXPECT_EQ(w.lblPlayerName[1]->text(), "Cy");
+        EXPECT_EQ(w.lblPayer->text(), "Alex");
+        PickItem(w.cboCost[0], 1); // "Food (2)"
+        ClickTab(w.tabAccept[0], 0);
+        PickItem(w.cboCost[1], 3); // "Wood (1)"
+        EXPECT_FALSE(w.cmdAccept->isEnabled()) << "Cy has not said Yes";
+        ClickTab(w.tabAccept[1], 0);
+        EXPECT_TRUE(w.cmdAccept->isEnabled());
+        SaveShot(&w, "guide-road-prices");
+        Click(w.cmdAccept);
+    });
+    dispatch::CellClick(f.flow, 2, 2);
+    dispatch::CellClick(f.flow, 4, 2);
+    dispatch::CellClick(f.flow, fx, fy);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(f.g.m.Transport.LinkExists(f.g.m.CellName(4, 2), f.g.m.CellName(fx, fy)), 1);
+    EXPECT_EQ(f.g.m.Cities(1, 1)->Resources(vocab::Food), 1);
+    EXPECT_EQ(f.g.m.Cities(1, 1)->Resources(vocab::Wood), 0);
+    EXPECT_EQ(f.g.m.Cities(2, 1)->Resources(vocab::Food), 1);
+    EXPECT_EQ(f.g.m.Cities(3, 1)->Resources(vocab::Wood), 1);
 }

@@ -1,9 +1,11 @@
 #include "actions/Dispatcher.h"
+#include "actions/Permission.h"
 #include "actions/frmEduCost.h"
 #include "tests/actions/ActionFixture.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/WidgetClicks.h"
 #include "ui/QtTable.h"
+#include "ui/frmMsgBox.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -50,6 +52,34 @@ struct Teaching : ActionFixture {
 };
 
 void Click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+} // namespace
+
+TEST(frmMsgBox, ACityShortOfPeopleIsToldHowMany)
+{
+    Teaching f(vocab::Barter);
+    const int cost = WorkUnitCost(f.m, f.Alex(), 6);
+    f.Alex().SetWorkersAllocated(20 - cost + 1);
+    QString shown;
+    int lineHeight = 0, labelHeight = 0;
+    WhenModal([&](QWidget*) {
+        QLabel* label = f.qt.MsgBox()->lblMessage;
+        shown = label->text();
+        lineHeight = label->fontMetrics().lineSpacing();
+        labelHeight = label->height();
+        SaveShot(f.qt.MsgBox(), "msgbox-short-of-people");
+        f.qt.MsgBox()->cmdButton[1]->click();
+    });
+    dispatch::CellClick(f.flow, 3, 5);
+    EXPECT_EQ(shown, QStringLiteral("This city does not have enough people with free time.\r\nNeeded: %1,000 "
+                                    "people; available: %2,000.")
+                         .arg(cost)
+                         .arg(cost - 1));
+    EXPECT_GE(labelHeight, 2 * lineHeight) << "the numbers on a line of their own";
+    EXPECT_EQ(f.m.Click.FirstLocation, "") << "the city is not taken";
+}
+
+namespace {
 
 QStringList TabTexts(const QTabBar* bar)
 {

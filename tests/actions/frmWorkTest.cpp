@@ -118,6 +118,29 @@ TEST(frmWork, SlotTabsCoverWhatTheSlotOrTheSkillCannotGive)
     });
 }
 
+TEST(frmWork, SummaryColumnsNameTheirResourcesWhenTheHarvestsAreCovered)
+{
+    WorkFixture f(Desert | Ocean, 0, 2);
+    f.Open([&](frmWork& w) {
+        ClickTab(w.tabLocations, 1); // Desert: every harvest column covered, names included
+        ASSERT_TRUE(w.pnlNone->isVisible());
+        QStringList heads;
+        for (int r = 0; r < 5; ++r) {
+            const QLabel* head = w.lblSumHead[size_t(r)];
+            heads << head->text();
+            EXPECT_TRUE(head->isVisible()) << r;
+            const QRect cell = w.lblRes[size_t(r)]->geometry();
+            EXPECT_LE(head->geometry().bottom(), cell.top()) << "above its numbers " << r;
+            EXPECT_NEAR(head->geometry().center().x(), cell.center().x(), 2) << r;
+            for (const QLabel* under : {w.lblRes[size_t(r)], w.lblTotHarv[size_t(r)], w.lblWorkers[size_t(r)]})
+                EXPECT_EQ(under->parentWidget(), head->parentWidget());
+        }
+        EXPECT_EQ(heads, (QStringList{"Food", "Fiber", "Wood", "Metal", "Fuel"}));
+        SaveShot(&w, "frmWork-summary-headings");
+        QTest::mouseClick(w.cmdCancel, Qt::LeftButton);
+    });
+}
+
 TEST(frmWork, UpAndDownFollowTheSlotAndThePeopleLeft)
 {
     // Privileged with 20 thousand people: 3 for a first harvest, 2 more for a second.
@@ -196,6 +219,7 @@ TEST(frmWork, AtMostTwelveSlotTabsAndTheCitysStock)
     f.Open([&](frmWork& w) {
         EXPECT_EQ(w.tabLocations->count(), PlannableSlots);
         EXPECT_EQ(w.tabLocations->tabToolTip(11), "Coal");
+        EXPECT_EQ(TabTips(w).mid(0, 4), (QStringList{"Ocean", "Farmland", "Forest", "Prairie"}));
         EXPECT_EQ(w.lblRes[0]->text(), "3");
         EXPECT_EQ(w.lblRes[3]->text(), "1");
         Up(w, 0, 2);

@@ -240,10 +240,10 @@ TEST(frmTerrain, ShowsKindsDepositsAndSources)
 {
     Mod m(QDir::tempPath());
     // Cell 1,1: Farmland and Forest, two Fe, one Au, three Zn (more than five deposits), Water
-    // Power and Coal. Cell 2,1: one unit of mineral 0 and nothing else.
+    // Power and Coal. Cell 2,1: Prairie and Mountains, one unit of mineral 0.
     ASSERT_TRUE(m.mod.Board.LoadText("3,3\r\n0,0,0,13,200\r\n"
                                      "1,1,-1,-1,\"001100\",\"00010010000000000011\",\"01000001\",1,1,1,1,1,1\r\n"
-                                     "2,1,-1,-1,\"000001\",\"00000000000000000001\",\"00000000\",1,1,1,1,1,1\r\n",
+                                     "2,1,-1,-1,\"110000\",\"00000000000000000001\",\"00000000\",1,1,1,1,1,1\r\n",
                                      "Test.txt"));
     frmTerrain w;
     w.LoadTerrainInfo(m.mod, 1, 1);
@@ -271,6 +271,8 @@ TEST(frmTerrain, ShowsKindsDepositsAndSources)
     w.LoadTerrainInfo(m.mod, 2, 1);
     EXPECT_EQ(w.lblMineral[0]->text(), "M") << "a generated map's metal";
     EXPECT_TRUE(w.picMineral[1]->isHidden());
+    EXPECT_EQ(w.picTerrain[0]->toolTip(), "Prairie");
+    EXPECT_EQ(w.picTerrain[1]->toolTip(), "Mountains");
     const QString caption = w.windowTitle();
     w.LoadTerrainInfo(m.mod, 0, 1);
     EXPECT_EQ(w.windowTitle(), caption) << "no cell, no change";

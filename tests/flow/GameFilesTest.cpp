@@ -90,7 +90,7 @@ TEST(GameFiles, SaveThenLoadContinuesEveryGameTypeWhereItWas)
         const QString status = f.flow.Commands().StatusText;
         const QString turn = f.flow.Commands().TurnName;
         ASSERT_TRUE(f.SaveAs(f.Path("game"))); // the extension is added
-        EXPECT_EQ(f.table.fileDialogs, QStringList{f.mod.Flow.MapFolder + "|"});
+        EXPECT_EQ(f.table.fileDialogs, QStringList{"|"}) << "the saved-games folder, not the maps'";
         EXPECT_EQ(f.mod.Flow.GameFileName, f.Path("game.svg"));
 
         f.PlaySomethingElse();

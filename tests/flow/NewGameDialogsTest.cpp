@@ -383,6 +383,8 @@ TEST(frmSkillDraw, EachPlayerDrawsInTurnByClickOrKey)
         EXPECT_EQ(w->lblName->text(), "Alex");
         EXPECT_TRUE(w->lblName->styleSheet().contains("background: #ff0000")) << "Alex's red";
         EXPECT_EQ(w->lblDeck->text(), "SKILL CARD");
+        EXPECT_TRUE(w->lblHint->isVisible());
+        EXPECT_EQ(w->lblHint->text(), "Click the deck or press Space to draw a card.");
         EXPECT_EQ(w->lblResult->text(), "");
         EXPECT_FALSE(w->cmdOK->isEnabled());
         EXPECT_FALSE(w->pnlCard->isVisible());
@@ -404,7 +406,7 @@ TEST(frmSkillDraw, EachPlayerDrawsInTurnByClickOrKey)
             if (s.title == "PIONEER" && s.nextName == "Betty") {
                 EXPECT_EQ(w->pnlCard->lblSkills->text(),
                           "People have skills to produce food, fiber, wood and river, farmland, & "
-                          "prarie transportation.");
+                          "prairie transportation.");
                 EXPECT_EQ(w->pnlCard->lblEmploy->text(), "Employ");
                 EXPECT_EQ(w->pnlCard->lblOneHarvest->text(), "6,000 people for 1 harvest");
                 EXPECT_EQ(w->pnlCard->lblTwoHarvests->text(), "10,000 people for 2 harvests");
@@ -415,6 +417,7 @@ TEST(frmSkillDraw, EachPlayerDrawsInTurnByClickOrKey)
         EXPECT_TRUE(w->cmdOK->isDefault());
         EXPECT_FALSE(w->picDeck->isVisible());
         EXPECT_FALSE(w->pnlDraw->isVisible());
+        EXPECT_FALSE(w->lblHint->isVisible()) << "nothing left to draw";
         SaveShot(w, "frmSkillDraw-done");
         QTest::keyClick(w, Qt::Key_Return);
     });

@@ -12,6 +12,9 @@
 #include "ui/frmMsgBox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -154,12 +157,80 @@ TEST(frmMainBoard, ZoomButtonsStepAndEnable)
     f.Toolbar("Fit To Window");
     EXPECT_TRUE(f.w->tbButton["Fit To Window"]->isChecked());
     EXPECT_TRUE(f.w->mnuZZoom[99]->isChecked());
-    EXPECT_FALSE(in->isEnabled());
-    EXPECT_FALSE(out->isEnabled());
     EXPECT_FALSE(f.w->Board()->hsbScroll->isEnabled());
+    // From the fit, Zoom In and Zoom Out go to the nearest fixed level beyond its size.
+    const double fitWidth = f.w->tsBoard->width();
+    const int above = fitWidth < 600 ? 4 : 8, below = fitWidth > 600 ? 4 : 2;
+    EXPECT_TRUE(in->isEnabled());
+    EXPECT_TRUE(out->isEnabled());
+    f.Toolbar("Zoom In");
+    EXPECT_TRUE(f.w->mnuZZoom[above]->isChecked()) << fitWidth;
+    EXPECT_GT(f.w->tsBoard->width(), fitWidth);
+    f.Toolbar("Fit To Window");
+    f.Toolbar("Zoom Out");
+    EXPECT_TRUE(f.w->mnuZZoom[below]->isChecked()) << fitWidth;
+    EXPECT_LT(f.w->tsBoard->width(), fitWidth);
+    f.Toolbar("Fit To Window");
     f.Toolbar("Fit To Window");
     EXPECT_FALSE(f.w->tbButton["Fit To Window"]->isChecked());
+    EXPECT_TRUE(f.w->mnuZZoom[below]->isChecked()) << "back to the last fixed level";
+}
+
+// The habits of map programs: the wheel scrolls (Shift+wheel sideways), Ctrl+wheel zooms about
+// the pointer, a middle-button drag pans.
+TEST(frmMainBoard, WheelScrollsZoomsAboutThePointerAndTheMiddleButtonPans)
+{
+    MapFolder maps;
+    MainFixture f(maps.Path());
+    ASSERT_TRUE(f.w->LoadBoardMap("Tiny"));
+    f.Toolbar("Zoom In"); // 200 %: room to scroll both ways
+    MainBoard* board = f.w->Board();
+    QWidget* ts = f.w->tsBoard;
+    ASSERT_TRUE(board->vsbScroll->isEnabled());
+    ASSERT_TRUE(board->hsbScroll->isEnabled());
+    auto wheel = [&](QPoint at, int delta, Qt::KeyboardModifiers mods) {
+        QWheelEvent e(QPointF(at), QPointF(ts->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton, mods,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ts, &e);
+    };
+    const QPoint middle(ts->mapFrom(board->pnlBoard, board->pnlBoard->rect().center()));
+
+    board->hsbScroll->setValue(0);
+    board->vsbScroll->setValue(0);
+    wheel(middle, -120, Qt::NoModifier); // towards the player: down
+    EXPECT_GT(board->vsbScroll->value(), 0);
+    EXPECT_EQ(board->hsbScroll->value(), 0);
+    wheel(middle, -120, Qt::ShiftModifier);
+    EXPECT_GT(board->hsbScroll->value(), 0);
+    const int v = board->vsbScroll->value(), h = board->hsbScroll->value();
+    wheel(middle, 120, Qt::NoModifier);
+    EXPECT_LT(board->vsbScroll->value(), v);
+
+    // Ctrl+wheel: out to 100 %, then in to 200 % again about a point off the middle, which
+    // stays under the pointer.
+    wheel(middle, -120, Qt::ControlModifier);
+    EXPECT_TRUE(f.w->mnuZZoom[4]->isChecked());
+    const QPoint global = board->pnlBoard->mapToGlobal(QPoint(120, 90));
+    const QPoint pointer = ts->mapFromGlobal(global);
+    const QPointF share(double(pointer.x()) / ts->width(), double(pointer.y()) / ts->height());
+    wheel(pointer, 120, Qt::ControlModifier);
     EXPECT_TRUE(f.w->mnuZZoom[8]->isChecked());
+    const QPoint after = ts->mapFromGlobal(global);
+    EXPECT_NEAR(double(after.x()) / ts->width(), share.x(), 0.01);
+    EXPECT_NEAR(double(after.y()) / ts->height(), share.y(), 0.01);
+
+    // A middle-button drag moves the board with the hand.
+    board->hsbScroll->setValue(h);
+    board->vsbScroll->setValue(v);
+    const QPoint start = ts->mapFrom(board->pnlBoard, board->pnlBoard->rect().center());
+    QTest::mousePress(ts, Qt::MiddleButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(-30, -20)),
+                     QPointF(ts->mapToGlobal(start + QPoint(-30, -20))), Qt::NoButton, Qt::MiddleButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(ts, &move);
+    QTest::mouseRelease(ts, Qt::MiddleButton, {}, ts->mapFromGlobal(move.globalPosition().toPoint()));
+    EXPECT_GT(board->hsbScroll->value(), h);
+    EXPECT_GT(board->vsbScroll->value(), v);
 }
 
 TEST(frmMainBoard, HidingTheToolbarAndRightPanelGivesTheBoardTheRoom)

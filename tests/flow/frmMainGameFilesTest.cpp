@@ -5,11 +5,15 @@
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TinyMapFolder.h"
 #include "ui/QtTable.h"
+#include "ui/GameFileDialog.h"
 #include "ui/frmMsgBox.h"
 
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,6 +39,7 @@ struct Window {
         mod.Flow.ShowTutorialCards = false;
         w->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        QSettings().remove(QStringLiteral("SavedGames/LastFolder")); // no folder left by other tests
         for (int p = 1; p <= 2; ++p) {
             auto player = std::make_unique<CPlayer>();
             player->SetName(QStringLiteral("Player %1").arg(p));
@@ -54,6 +59,7 @@ struct Window {
         flow.SetStep(1);
         flow.UpdateEverything();
         w->ApplyCommands();
+        w->RememberGameAsSaved(); // as if just loaded: nothing to lose yet
     }
 
     // Runs a menu entry whose file dialog is answered with path ("" cancels).
@@ -85,7 +91,16 @@ TEST(frmMainGameFiles, SaveAndLoadThroughTheMenusRestoreTheGame)
     f.mod.Generation = 2;
     f.mod.Transport.Clear();
     f.w->tsBoard->ClearLines();
-    f.Run(f.w->mnuGLoad, path);
+    {
+        ModalAnswers a; // the changes are discarded
+        a.On("frmMsgBox", [&](QWidget*) { f.w->Table().MsgBox()->cmdButton[msg::No]->click(); });
+        a.On("QFileDialog", [&](QWidget* d) {
+            qobject_cast<QFileDialog*>(d)->selectFile(path);
+            static_cast<QDialog*>(d)->accept();
+        });
+        f.w->mnuGLoad->trigger();
+        EXPECT_EQ(a.seen, (QStringList{"frmMsgBox", "QFileDialog"}));
+    }
     auto loaded = savegame::CaptureGame(f.mod);
     EXPECT_EQ(loaded.LoadCount, 1);
     loaded.LoadCount = saved.LoadCount;
@@ -167,6 +182,115 @@ TEST(frmMainGameFiles, AGameOnRandomComesBackOnSaved)
     f.Run(f.w->mnuGLoad, path);
     EXPECT_EQ(f.mod.Flow.MapName, "Saved");
     EXPECT_EQ(f.mod.Flow.LoadCount, 2);
+}
+
+} // namespace
+
+namespace {
+
+void Press(frmMain& w, int code) { w.Table().MsgBox()->cmdButton[size_t(code)]->click(); }
+
+// Load, a recent game and New Game over unsaved changes ask first: save, discard or cancel.
+TEST(frmMainGameFiles, UnsavedChangesAreSavedDiscardedOrKeptFirst)
+{
+    Window f;
+    const QString path = f.games.filePath("kept.svg");
+    f.Run(f.w->mnuGSaveAs, path);
+    ASSERT_EQ(f.w->mnuGRecent.size(), 1);
+    EXPECT_EQ(f.w->statusBar()->currentMessage(), "Game saved to " + QDir::toNativeSeparators(path));
+
+    {   // Nothing changed since the save: no question.
+        ModalAnswers a;
+        a.On("QFileDialog", [](QWidget* d) { qobject_cast<QFileDialog*>(d)->reject(); });
+        f.w->mnuGLoad->trigger();
+        EXPECT_EQ(a.seen, QStringList{"QFileDialog"});
+    }
+
+    f.mod.Generation = 2; // played on
+    QString prompt;
+    const std::function<void()> entries[] = {[&] { f.w->mnuGLoad->trigger(); },
+                                             [&] { f.w->mnuGRecent[0]->trigger(); },
+                                             [&] { f.w->mnuGNew->trigger(); }};
+    for (const auto& entry : entries) { // Cancel: back to the game as it is
+        ModalAnswers a;
+        a.On("frmMsgBox", [&](QWidget*) {
+            prompt = f.w->Table().MsgBox()->lblMessage->text();
+            SaveShot(f.w->Table().MsgBox(), "unsaved-changes");
+            Press(*f.w, msg::Cancel);
+        });
+        entry();
+        EXPECT_EQ(a.seen, QStringList{"frmMsgBox"});
+        EXPECT_EQ(f.mod.Generation, 2);
+        EXPECT_EQ(f.mod.Flow.LoadCount, 0);
+    }
+    EXPECT_TRUE(prompt.contains("changes that are not saved")) << prompt.toStdString();
+
+    {   // Save: the changes go to the current file, then the recent game is loaded from it.
+        ModalAnswers a;
+        a.On("frmMsgBox", [&](QWidget*) { Press(*f.w, msg::Yes); });
+        f.w->mnuGRecent[0]->trigger();
+        EXPECT_EQ(a.seen, QStringList{"frmMsgBox"});
+        EXPECT_EQ(f.mod.Flow.LoadCount, 1);
+        EXPECT_EQ(f.mod.Generation, 2) << "the saved changes came back";
+    }
+
+    f.mod.Generation = 3;
+    {   // Discard: the file's game replaces them.
+        ModalAnswers a;
+        a.On("frmMsgBox", [&](QWidget*) { Press(*f.w, msg::No); });
+        f.w->mnuGRecent[0]->trigger();
+        EXPECT_EQ(a.seen, QStringList{"frmMsgBox"});
+        EXPECT_EQ(f.mod.Generation, 2);
+        EXPECT_EQ(f.mod.Flow.LoadCount, 2);
+    }
+}
+
+TEST(frmMainGameFiles, RecentGamesStandApartFromExit)
+{
+    Window f;
+    f.Run(f.w->mnuGSaveAs, f.games.filePath("apart.svg"));
+    ASSERT_EQ(f.w->mnuGRecent.size(), 1);
+    QList<QAction*> shown;
+    for (QAction* a : f.w->mnuGame->actions())
+        if (a->isVisible())
+            shown << a;
+    const qsizetype recent = shown.indexOf(f.w->mnuGRecent[0]);
+    ASSERT_GE(recent, 1);
+    ASSERT_EQ(shown.indexOf(f.w->mnuGExit), recent + 2);
+    EXPECT_TRUE(shown[recent + 1]->isSeparator());
+    EXPECT_TRUE(shown[recent - 1]->isSeparator());
+}
+
+// Saved games go to "Mutuara" in the documents folder until the player picks another folder,
+// which is offered from then on.
+TEST(frmMainGameFiles, SavedGamesHaveAFolderOfTheirOwn)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    {
+        Window f;
+        const QString expected = QDir(home.path()).filePath("Documents/Mutuara");
+        EXPECT_EQ(gamefiledialog::SavedGamesFolder(), expected);
+        QStringList offered;
+        auto save = [&](const QString& path) {
+            WhenModal([&, path](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                ASSERT_TRUE(dialog);
+                offered << QDir(dialog->directory()).absolutePath();
+                dialog->selectFile(path);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            f.w->mnuGSaveAs->trigger();
+        };
+        save(QDir(expected).filePath("first.svg"));
+        save(f.games.filePath("elsewhere.svg"));
+        save(f.games.filePath("again.svg"));
+        EXPECT_EQ(offered, (QStringList{expected, expected, QDir(f.games.path()).absolutePath()}));
+        EXPECT_TRUE(QFile::exists(QDir(expected).filePath("first.svg")));
+        EXPECT_FALSE(QFile::exists(f.maps.Path() + "first.svg")) << "not among the maps";
+    }
+    qputenv("HOME", oldHome);
 }
 
 } // namespace

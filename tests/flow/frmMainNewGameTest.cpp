@@ -13,11 +13,13 @@
 #include "tests/support/ModalHelper.h"
 #include "tests/support/TinyMapFolder.h"
 #include "ui/QtTable.h"
+#include "ui/frmMsgBox.h"
 #include "ui/frmMoney.h"
 #include "panels/BoardPanels.h"
 #include "panels/CellPanels.h"
 #include "savegame/SaveGameFile.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +27,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -88,6 +91,7 @@ struct MainFixture {
     {
         ModalAnswers a;
         AnswerNewGame(a, vocab::Barter, names, colors);
+        a.On("frmMsgBox", [](QWidget* d) { QTest::keyClick(d, Qt::Key_N); }); // unsaved changes: discard
         w->mnuGNew->trigger();
         ASSERT_EQ(mod.Step, 0);
     }
@@ -276,13 +280,15 @@ TEST(frmMainNewGame, CancellingNewGameKeepsTheRunningGame)
         const char* cancelIn;
         QStringList seen;
     };
+    // The placed city is an unsaved change: New Game asks first, and is told to go on.
     const Case cases[] = {
-        {"frmNewGame", {"frmNewGame"}},
-        {"frmChoosePlayers", {"frmNewGame", "frmChoosePlayers"}},
+        {"frmNewGame", {"frmMsgBox", "frmNewGame"}},
+        {"frmChoosePlayers", {"frmMsgBox", "frmNewGame", "frmChoosePlayers"}},
     };
     for (const Case& c : cases) {
         ModalAnswers a;
         f.AnswerNewGame(a, vocab::Autonomy, {"Cy", "Di", "Ed"}, {2, 3, 4});
+        a.On("frmMsgBox", [&](QWidget*) { f.Table().MsgBox()->cmdButton[msg::No]->click(); });
         a.On(c.cancelIn, [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
         f.w->mnuGNew->trigger();
         EXPECT_EQ(a.seen, c.seen);
@@ -322,7 +328,20 @@ TEST(frmMainNewGame, DraggingStripIconsPlacesTheCities)
     EXPECT_NE(f.mod.Cities(2, 1)->Location(), f.mod.CellName(3, 4));
     EXPECT_EQ(f.mod.CityAt(f.mod.CellName(3, 4)), f.mod.Cities(1, 1));
     EXPECT_FALSE(f.mod.Click.DragTag.isEmpty());
+    // The refusal is told in the status bar for a while, no window; the status text stays.
+    EXPECT_EQ(f.w->statusBar()->currentMessage(), "Another city already stands on this cell.");
+    EXPECT_FALSE(f.w->lblStatus->isVisible()) << "the passing message covers the status text";
+    EXPECT_EQ(f.w->lblStatus->text(), vocab::StatusText(3));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    CBoard::Cell water;
+    water.Visible = true;
+    water.Terrain = 1 << vocab::Ocean;
+    f.mod.Board.SetCell(5, 5, water);
+    f.ClickCell(5, 5);
+    EXPECT_EQ(f.w->statusBar()->currentMessage(), "A city cannot stand on water.");
+    SaveShot(f.w.get(), "placement-on-water");
     f.ClickCell(6, 7);
+    EXPECT_EQ(f.w->statusBar()->currentMessage(), "") << "a drop that succeeds clears the word";
     EXPECT_EQ(f.mod.Cities(2, 1)->Location(), f.mod.CellName(6, 7));
     EXPECT_FALSE(f.w->pnlDragCity->findChild<QLabel*>("picCity1")->isVisible());
     EXPECT_TRUE(f.w->tbButton["End Phase"]->isEnabled());

@@ -98,6 +98,8 @@ struct SaveLoadWindow {
         });
         a.On("frmMsgBox", [this](QWidget* d) {
             const QString prompt = w->Table().MsgBox()->lblMessage->text();
+            if (prompt.contains("changes that are not saved"))
+                return QTest::keyClick(d, Qt::Key_N); // the game played on is left, as a player leaves it
             prompts << prompt;
             QTest::keyClick(d, Qt::Key_Y); // a question is agreed to; a notice closes with Return
             if (d->isVisible())

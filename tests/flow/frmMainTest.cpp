@@ -5,9 +5,13 @@
 #include "game/MutuMod.h"
 #include "tests/support/ModalHelper.h"
 #include "ui/frmMoney.h"
+#include "ui/QtTable.h"
 #include "ui/frmMsgBox.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QSettings>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -281,6 +285,55 @@ TEST(frmMain, MinimumSizeUnlessAnySize)
     EXPECT_GT(free.w->SizeSpec().GetMinWidth(free.w.get()), 0); // registered all the same
     free.w->resize(400, 300);
     EXPECT_LT(free.w->width(), minimum.width());
+}
+
+// The first start uses most of the screen; later starts come back as the player left the window,
+// never larger than the screen; message boxes open centred on the main window.
+TEST(frmMain, OpensAtAScreenSizeRememberedAndNeverLarger)
+{
+    QSettings().remove(frmMain::kGeometryKey);
+    MutuMod mod;
+    MainFlow flow{mod};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    auto start = [&] {
+        auto w = std::make_unique<frmMain>(mod, flow);
+        w->ShowAtStart();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        return w;
+    };
+    {
+        auto w = start();
+        EXPECT_TRUE(screen.contains(w->frameGeometry())) << "within the screen";
+        EXPECT_GE(w->width(), screen.width() * 8 / 10);
+        EXPECT_GE(w->height(), std::min(screen.height() * 8 / 10, screen.height() - 60));
+        EXPECT_GT(w->width(), w->minimumWidth()) << "not at its minimum";
+        w->setGeometry(QRect(screen.topLeft() + QPoint(20, 30), w->minimumSize() + QSize(40, 20)));
+        const QRect left = w->geometry();
+        w->close();
+        ASSERT_FALSE(w->isVisible());
+        const QRect back = start()->geometry();
+        EXPECT_EQ(back.size(), left.size()) << "as the player left it";
+        EXPECT_LE((back.topLeft() - left.topLeft()).manhattanLength(), 4) << "where the player left it";
+    }
+    {
+        auto w = start();
+        w->SizeSpec().StopSizeLimits(w.get());
+        w->setGeometry(QRect(screen.topLeft(), screen.size() * 2)); // as on a larger screen
+        w->close();
+    }
+    auto w = start();
+    EXPECT_TRUE(screen.contains(w->frameGeometry())) << "a remembered size larger than the screen shrinks";
+
+    // A message box centred on the main window, not on the screen.
+    w->setGeometry(QRect(screen.topLeft() + QPoint(10, 10), w->minimumSize()));
+    QPoint boxCentre;
+    WhenModal([&](QWidget* box) {
+        boxCentre = box->frameGeometry().center();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    w->Table().AskMessage("Where am I?", 0, "App.Title");
+    const QPoint mainCentre = w->frameGeometry().center();
+    EXPECT_LE((boxCentre - mainCentre).manhattanLength(), 4);
 }
 
 TEST(frmMain, SavedGameOnTheCommandLineIsOpenedAtFirstActivation)

@@ -36,7 +36,8 @@ TEST(Vocabulary, SkillsProduceWhatTheirCardsSay)
     EXPECT_EQ(Skills[Privileged].ProducibleResources, 0b11111u);
     EXPECT_EQ(Skills[Pioneer].ProducibleResources, 0b00111u);
     EXPECT_EQ(Skills[Primitive].ProducibleResources, 0b00101u);
-    EXPECT_NE(QString(Skills[Pioneer].DrawCardText).indexOf("prarie"), -1);
+    EXPECT_EQ(QString(Skills[Pioneer].DrawCardText), QString(Skills[Pioneer].CardText))
+        << "the card drawn reads as the city's card, prairie spelled right";
     EXPECT_EQ(QString(Skills[Primitive].TwoHarvests), "15,000 people for 2 harvests");
 }
 

@@ -14,8 +14,15 @@
 #include "ui/frmMsgBox.h"
 #include "ui/QtTable.h"
 #include "flow/frmInfo.h"
+#include "flow/GameFiles.h"
+#include "sim/Simulator.h"
+#include "SourcePaths.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -122,6 +129,50 @@ TEST(HexPanel, TheWorkIconsChooseTheirActions)
     EXPECT_TRUE(g.w->mnuAMode[1]->isChecked());
     QTest::mousePress(ann, Qt::LeftButton, {}, QPoint(l - pic.width() + 2, m + pic.height() - 2));
     EXPECT_TRUE(g.w->mnuAMode[2]->isChecked());
+}
+
+TEST(HexPanel, EverySymbolSaysWhatItIsInPlainWords)
+{
+    PanelGame g(LeftRight, vocab::Barter);
+    g.w->Board()->Zoom(8);
+    QCoreApplication::processEvents();
+    HexPanel* ann = g.Panels().HexPanelAt(0);
+    ASSERT_TRUE(ann && ann->isVisible());
+    const QSize pic = ann->SkillPictureSize();
+    const int W = ann->width(), H = ann->height();
+    const int l = (W - pic.width()) / 2, m = ann->fontMetrics().height() + 2;
+    const struct {
+        QPoint At;
+        const char* Says;
+    } parts[] = {
+        {{W / 2, 2}, "Ann's city 1, founded in generation 1"},
+        {{W / 2, m + pic.height() / 2}, "Skill of the city's people: "},
+        {{l - pic.width() + 2, m + 2}, "Building transportation: "},
+        {{l - pic.width() + 2, m + pic.height() - 3}, "Educating: "},
+        {{l + pic.width() + 4, m + pic.height() / 2}, "People with free time: "},
+        {{W / 2, H - 3}, "City wealth: "},
+    };
+    for (const auto& part : parts)
+        EXPECT_TRUE(ann->TipAt(part.At).startsWith(part.Says))
+            << part.Says << " at " << part.At.x() << "," << part.At.y() << ": " << ann->TipAt(part.At).toStdString();
+    // The cell's labels say what their figures count.
+    const int h = g.mod.Board.BoardHeight();
+    QLabel* food = g.w->Board()->CellRes(celllabels::IndexOf(g.AnnX, g.AnnY, vocab::Food, h));
+    ASSERT_TRUE(food);
+    EXPECT_EQ(food->toolTip(), "Food: 4 unit(s) held, 2 harvest(s) planned. Click to plan one more.");
+    // The side panel's figures too.
+    g.Hover(g.AnnX, g.AnnY);
+    for (const char* name : {"lblWorkers", "lblWealth", "lblRes0", "shpRes3", "lblCityNum"}) {
+        const QWidget* figure = g.w->pnlCity->findChild<QWidget*>(name);
+        ASSERT_TRUE(figure) << name;
+        EXPECT_FALSE(figure->toolTip().isEmpty()) << name;
+    }
+
+    // At 50 % the cell is too small for the card: the owner's colour and the wealth only.
+    g.w->Board()->Zoom(2);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(food->isVisible());
+    EXPECT_TRUE(ann->TipAt(QPoint(ann->width() / 2, ann->height() - 3)).startsWith("City wealth: "));
 }
 
 TEST(CityFloat, ATornOffCardFollowsTheGameUntilItsCityIsGone)
@@ -305,6 +356,8 @@ TEST(CityPanels, WindowsOverTheBoardStepAsideDuringABankPick)
     ModalAnswers a;
     a.On("frmMsgBox", [&](QWidget* d) {
         const QString prompt = g.w->Table().MsgBox()->lblMessage->text();
+        if (prompt.contains("changes that are not saved"))
+            return QTest::keyClick(d, Qt::Key_N); // go on to the New Game window, then give it up
         QTest::keyClick(d, Qt::Key_Y); // a question is agreed to; a notice closes with Return
         if (d->isVisible())
             QTest::keyClick(d, Qt::Key_Return);
@@ -406,4 +459,106 @@ TEST(CityPanels, Screenshots)
             }
         }
     }
+}
+
+namespace {
+
+// The main window with the windows floating over it, when MUTUARA_SCREENSHOTS names a folder.
+void SaveWithFloats(QWidget* main, const std::vector<Float*>& floats, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("MUTUARA_SCREENSHOTS");
+    if (dir.isEmpty())
+        return;
+    QPixmap shot = main->grab();
+    QPainter painter(&shot);
+    for (Float* f : floats)
+        painter.drawPixmap(f->geometry().topLeft() - main->geometry().topLeft(), f->grab());
+    painter.end();
+    shot.save(dir + "/" + name + ".png");
+}
+
+} // namespace
+
+// A Making Money game in its third generation, after production, on The Highlands, an up-down board, played by
+// computer seats and loaded: hovering the Bank city shows its card with the Bank picture in the
+// popup; the card torn off stays in a floating window of its own, and from then on hovering
+// that city shows no popup but makes the window's title bold. (The players' guide shows both.)
+TEST(CityFloat, OnTheHighlandsTheBankCitysCardTearsOffIntoAFloatingWindow)
+{
+    QTemporaryDir dir;
+    const QDir shipped(QStringLiteral(MUTUARA_SOURCE_DIR "/data/maps"));
+    const QString maps = dir.filePath("maps") + "/";
+    QDir().mkpath(maps);
+    for (const QString& file : shipped.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(shipped.filePath(file), maps + file));
+    SimOptions o;
+    o.GameType = vocab::MakingMoney;
+    o.Players = 4;
+    o.Seats = {"cpu", "cpu", "cpu", "cpu"};
+    o.Seed = 10;
+    o.MapName = "HLmap";
+    o.MapFolder = maps;
+    o.SaveDir = dir.filePath("saves");
+    QDir().mkpath(o.SaveDir);
+    const SimResult played = SimulateGame(o, 0);
+    ASSERT_TRUE(played.Failure.isEmpty()) << played.Failure.toStdString();
+
+    MutuMod mod;
+    MainFlow flow{mod};
+    mod.Flow.MapFolder = maps;
+    mod.Flow.ShowTutorialCards = false;
+    frmMain w(mod, flow);
+    w.resize(1100, 900);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(gamefiles::LoadGameFile(flow, QDir(o.SaveDir).filePath("game0-g3-s2.svg")));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(mod.Board.Orientation(), UpDown);
+    ASSERT_TRUE(mod.CityAt(mod.BankLocation));
+
+    BoardPanels& panels = *w.Panels();
+    int bx = 0, by = 0;
+    mod.Naming().CellCoords(mod.BankLocation, &bx, &by);
+    const QString key = QString::number(mod.CityOwnerAt(mod.BankLocation)) +
+                        QString::number(mod.CityNumberAt(mod.BankLocation));
+    w.Board()->OnCellMouseMove(0, 0, bx, by);
+    QCoreApplication::processEvents();
+    CityCard* popup = panels.pnlCityInfo;
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->Key(), key);
+    EXPECT_EQ(popup->lblCityName->text(), mod.CityDisplayName(mod.BankLocation));
+    EXPECT_EQ(popup->imgCity->toolTip(), "The Bank");
+    SaveShot(&w, "guide-highlands-popup");
+
+    Float* f = panels.TearOffPopup(false);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Key(), key);
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(panels.FloatOpen(key));
+    f->move(w.geometry().topLeft() + QPoint(20, 80));
+
+    // Another city's card, the Capitol's when the Capitol is not the Bank, pops up as before;
+    // the floating window stays.
+    QString other = mod.CapitolLocation != mod.BankLocation ? mod.CapitolLocation : QString();
+    for (int p = 1; p <= 6 && !mod.CityAt(other); ++p)
+        for (int c = 1; c <= 3 && !mod.CityAt(other); ++c)
+            if (const CCity* city = mod.Cities(p, c); city && city->Location() != mod.BankLocation)
+                other = city->Location();
+    ASSERT_TRUE(mod.CityAt(other));
+    int ox = 0, oy = 0;
+    mod.Naming().CellCoords(other, &ox, &oy);
+    w.Board()->OnCellMouseMove(0, 0, ox, oy);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->lblCityName->text(), mod.CityDisplayName(other));
+    if (other == mod.CapitolLocation) {
+        EXPECT_EQ(popup->imgCity->toolTip(), "The Capitol");
+    }
+    EXPECT_FALSE(f->Card()->lblCityName->font().bold());
+    SaveWithFloats(&w, {f}, "guide-highlands-float");
+
+    w.Board()->OnCellMouseMove(0, 0, bx, by);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->Card()->lblCityName->font().bold()) << "the hovered city's window is marked";
+    EXPECT_NE(popup->Key(), key) << "no popup for a city that has its own window";
 }

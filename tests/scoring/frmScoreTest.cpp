@@ -215,3 +215,55 @@ TEST(frmScore, PrintScoresFromTheGameMenu)
 }
 
 } // namespace
+
+// The summary grades the third generation's cities: in Barter each player's own average, in
+// Majority Rule the nation's average for everybody. Cy's second city starved in generation 2
+// and scores nothing after. (The players' guide shows the Barter sheet.)
+TEST(frmScore, TheSummaryGradesTheThirdGenerationsCities)
+{
+    struct Seat {
+        const char* name;
+        int color;
+        std::array<int16_t, 6> wealth; // generation 1 city 1; 2: cities 1, 2; 3: cities 1..3
+    };
+    const Seat seats[] = {{"Ann", 0, {58, 61, 59, 64, 65, 66}},
+                          {"Bob", 3, {50, 60, 55, 60, 65, 67}},
+                          {"Cy", 2, {52, 57, -20, 58, 0, 47}}};
+    struct Case {
+        int type;
+        std::array<const char*, 3> grades;
+    };
+    // Majority Rule: (195 + 192 + 105) / 9 = 54.7.
+    for (const Case& c : {Case{vocab::Barter, {"A (65)", "A- (64)", "E (35)"}},
+                          Case{vocab::MajorityRule, {"C+ (55)", "C+ (55)", "C+ (55)"}}}) {
+        SCOPED_TRACE(c.type);
+        MutuMod m;
+        m.GameType = int16_t(c.type);
+        m.Generation = 3;
+        m.Step = 2;
+        for (int s = 1; s <= 3; ++s) {
+            auto p = std::make_unique<CPlayer>();
+            const Seat& seat = seats[s - 1];
+            p->SetName(seat.name);
+            p->SetColor(int16_t(seat.color));
+            const std::array<std::pair<int, int>, 6> cells{{{1, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}, {3, 3}}};
+            for (size_t k = 0; k < cells.size(); ++k)
+                p->SetCityWealth(cells[k].first, cells[k].second, seat.wealth[k]);
+            m.SetPlayers(s, std::move(p));
+        }
+        m.ScoredGeneration = 3;
+        frmScore w(m);
+        w.Setup();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        const ScoreSummaryPage page = LoadSummary(m);
+        EXPECT_EQ(page.lblHeading[4], "Final Grade");
+        const QStringList texts = w.pnlScore[0]->Drawing().Texts();
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_EQ(page.lblFinalGrade[size_t(s)], c.grades[size_t(s)]) << seats[s].name;
+            EXPECT_TRUE(texts.contains(c.grades[size_t(s)])) << "the sheet shows " << c.grades[size_t(s)];
+        }
+        if (c.type == vocab::Barter)
+            SaveShot(&w, "guide-grades");
+    }
+}

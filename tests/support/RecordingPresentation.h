@@ -16,6 +16,7 @@ public:
     void BlinkTurn(int times) override { Log("BlinkTurn", times); }
     void LayoutMainWindow() override { Log("LayoutMainWindow"); }
     void ReleaseSizeLimits() override { Log("ReleaseSizeLimits"); }
+    void ExplainIgnoredClick(const QString& why) override { Calls << "ExplainIgnoredClick " + why; }
     void RedrawBoard() override { Log("RedrawBoard"); }
     void UpdateAllPics() override { Log("UpdateAllPics"); }
     void RedrawCitiesAndMarkers() override { Log("RedrawCitiesAndMarkers"); }

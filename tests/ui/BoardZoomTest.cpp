@@ -49,6 +49,30 @@ TEST(BoardZoom, FitTogglesAndReapplyingSwitchesItOff)
     EXPECT_TRUE(z.Apply(Fit).Fit);
 }
 
+TEST(BoardZoom, FromTheFitZoomStepsToTheNearestLevelBeyond)
+{
+    struct Case {
+        double fitLevel;
+        int in, out;
+    };
+    const Case cases[] = {{3.0, 4, 2}, {4.0, 8, 2}, {1.5, 2, 0}, {9.0, 0, 8}, {0.0, 0, 0}};
+    for (const Case& c : cases) {
+        ZoomState z;
+        z.Apply(4);
+        z.Apply(Fit);
+        z.SetFitLevel(c.fitLevel);
+        EXPECT_EQ(z.LevelIn(), c.in) << c.fitLevel;
+        EXPECT_EQ(z.LevelOut(), c.out) << c.fitLevel;
+        EXPECT_EQ(z.Current().ZoomInEnabled, c.in != 0) << c.fitLevel;
+        EXPECT_EQ(z.Current().ZoomOutEnabled, c.out != 0) << c.fitLevel;
+        if (c.in != 0) {
+            const Entries e = z.Apply(c.in);
+            EXPECT_FALSE(e.Fit);
+            EXPECT_EQ(e.Level, c.in);
+        }
+    }
+}
+
 TEST(BoardZoom, FitKeepsTheWholeBoardVisible)
 {
     EXPECT_DOUBLE_EQ(FitWidth(6000, 3000, 4000), 6000);

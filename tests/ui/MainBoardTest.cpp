@@ -257,9 +257,14 @@ TEST(MainBoard, AZoomHasTheNextZoomsInAndOutMadeReady)
     f.ts->WaitForPreparedSizes();
     f.board->Zoom(4);
     EXPECT_TRUE(f.ts->Image() == boards[4]);
-    // Fitting has no next level.
+    // Fitting makes the fixed levels either side of its size ready.
     f.board->Zoom(boardzoom::Fit);
-    EXPECT_TRUE(f.ts->PreparedSizes().empty());
+    std::vector<QSize> beside;
+    for (const int level : {f.board->ZoomSetting().LevelIn(), f.board->ZoomSetting().LevelOut()})
+        if (level != 0)
+            beside.push_back(sizes[level]);
+    EXPECT_FALSE(beside.empty());
+    EXPECT_EQ(f.ts->PreparedSizes(), beside);
 }
 
 TEST(MainBoard, ZoomKeepsTheCentre)

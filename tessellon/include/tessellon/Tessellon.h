@@ -80,6 +80,14 @@ public:
     // lwidth is the pen width in pixels (0: 2). A line from a cell to itself is not drawn.
     void DrawLine(int16_t X1, int16_t Y1, int16_t X2, int16_t Y2, std::optional<int32_t> c = {},
                   float percent1 = 1, float percent2 = 1, int16_t lwidth = 2);
+    // The lines shown, in pixels, in the order they were placed: for a layer that paints them
+    // again above the control's child widgets.
+    struct ShownLine {
+        QPointF Start, End;
+        QColor Color;
+        int Width = 2;
+    };
+    std::vector<ShownLine> ShownLines() const;
     // Repaints the widget from its drawing surface.
     void Refresh();
     // Between BeginUpdate and EndUpdate the settings that redraw the whole board (board size,
