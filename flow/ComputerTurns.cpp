@@ -19,7 +19,9 @@
 namespace {
 
 const QString kPaceKey = QStringLiteral("computer/pace");
-constexpr int kPollMs = 60;
+// How often an idle table looks whether a computer seat is due; after a move it looks again at
+// once. (Each timer event at the top also has the game kept for undoing a failed command.)
+constexpr int kPollMs = 150;
 // A game of computer seats that cannot end a step stops trying after this many attempts.
 constexpr int kEndAttempts = 3;
 
@@ -79,7 +81,6 @@ ComputerTurns::ComputerTurns(MutuMod& mod, MainFlow& flow, QObject* parent)
     pace_ = Pace(std::clamp(saved, int(Pace::Slow), int(Pace::Instant)));
     poll_->setInterval(kPollMs);
     connect(poll_, &QTimer::timeout, this, &ComputerTurns::Tick);
-    poll_->start();
 }
 
 ComputerTurns::~ComputerTurns() = default;
@@ -142,6 +143,7 @@ void ComputerTurns::NewGameStarted()
     counts_.clear();
     seen_.clear();
     if (Seated()) {
+        poll_->start();
         QStringList names;
         for (int seat = 1; seat <= vocab::MaxPlayers; ++seat)
             if (IsComputer(seat))
@@ -298,7 +300,15 @@ bool ComputerTurns::Idle() const
     return AnyPerson() || endFailures_ >= kEndAttempts;
 }
 
-void ComputerTurns::Tick() { ActNow(); }
+void ComputerTurns::Tick()
+{
+    if (!Seated()) {
+        poll_->stop(); // started again by the next game with computer seats
+        return;
+    }
+    if (ActNow())
+        QTimer::singleShot(0, this, &ComputerTurns::Tick);
+}
 
 bool ComputerTurns::ActNow()
 {

@@ -269,6 +269,15 @@ TEST_P(ComputerSeatsGame, OnePersonAndThreeComputersPlayToTheEnd)
     SeatedGame g(type, {false, true, true, true});
     ASSERT_TRUE(g.mod.Flow.GameInProgress);
     EXPECT_EQ(g.mod.Flow.Computer, (std::array<bool, 7>{false, false, true, true, true, false, false}));
+    if (type == vocab::MakingMoney) {
+        // The game under way in its second generation, the move record open beside the board.
+        g.PlayToTheEnd(1, [&g] { return g.mod.Generation == 2 && g.mod.Step == 2; });
+        g.w->MoveRecord()->show();
+        g.w->mnuZZoom[4]->trigger();
+        QTest::qWait(50);
+        EXPECT_GT(g.w->MoveRecord()->lstMoves->count(), 5);
+        SaveShot(g.w.get(), "main-computer-moves");
+    }
     g.PlayToTheEnd(1);
     EXPECT_TRUE(g.gameOverAsked);
     EXPECT_TRUE(g.mod.Flow.GameFinished);
@@ -401,15 +410,6 @@ TEST(ComputerSeats, NamesOfComputerPlayersCarryTheMark)
     EXPECT_EQ(g.w->Info()->lblPlayer[1]->text(), computer + mark);
     EXPECT_EQ(g.w->Info()->lblPlayer[2]->text(), g.mod.Players(3)->Name());
     SaveShot(g.w->Info(), "frmInfo-computer-mark");
-
-    // The game under way in its second generation, the move record open beside the board.
-    g.PlayToTheEnd(1, [&g] { return g.mod.Generation == 2 && g.mod.Step == 2; });
-    g.w->Info()->hide();
-    g.w->MoveRecord()->show();
-    g.w->mnuZZoom[4]->trigger();
-    QTest::qWait(50);
-    EXPECT_GT(g.w->MoveRecord()->lstMoves->count(), 5);
-    SaveShot(g.w.get(), "main-computer-moves");
 }
 
 // The pace is a View menu choice, remembered for the next start.
