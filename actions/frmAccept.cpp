@@ -1,5 +1,7 @@
 #include "actions/frmAccept.h"
 
+#include "ui/SeatMark.h"
+
 #include "actions/Permission.h"
 #include "game/Vocabulary.h"
 #include "ui/ArtIcons.h"
@@ -121,6 +123,8 @@ frmAccept::frmAccept(QWidget* parent)
     cmdCancel->setAutoDefault(false);
     connect(cmdRetry, &QPushButton::clicked, this, [this] {
         round_->NextGroup();
+        if (AnswerComputers)
+            AnswerComputers();
         Refresh();
     });
     connect(cmdAccept, &QPushButton::clicked, this, &frmAccept::Accept);
@@ -231,11 +235,14 @@ void frmAccept::Refresh()
         lblColor[i]->setVisible(shown);
         lblPlayerName[i]->setVisible(shown);
         Swatch(lblColor[i], row.Color);
-        lblPlayerName[i]->setText(row.Name);
+        const bool computer = shown && ComputerRow && ComputerRow(i);
+        lblPlayerName[i]->setText(seatmark::Named(row.Name, computer));
+        lblPlayerName[i]->setToolTip(computer ? seatmark::Tip : QString());
         const QSignalBlocker quietTabs(tabAccept[i]);
         tabAccept[i]->setCurrentIndex(row.Yes ? 0 : 1);
         tabAccept[i]->setVisible(shown && row.TabsVisible);
-        tabAccept[i]->setEnabled(row.TabsEnabled);
+        tabAccept[i]->setEnabled(row.TabsEnabled && !computer);
+        sldCost[i]->setEnabled(!computer);
 
         const QSignalBlocker quietCombo(cboCost[i]);
         const QSignalBlocker quietSlider(sldCost[i]);
@@ -248,7 +255,7 @@ void frmAccept::Refresh()
         }
         cboCost[i]->setCurrentIndex(row.CostItem);
         cboCost[i]->setVisible(shown && barter);
-        cboCost[i]->setEnabled(!row.Yes); // an agreed price is locked
+        cboCost[i]->setEnabled(!row.Yes && !computer); // an agreed price is locked
         sldCost[i]->setValue(row.Price);
         sldCost[i]->setToolTip(round.PriceText(row.Price));
         sldCost[i]->setVisible(shown && cost && !barter && !row.Yes);

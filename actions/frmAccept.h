@@ -51,6 +51,10 @@ public:
 
     // How a refused "&OK" is announced; tests listen here.
     std::function<void()> Beep;
+    // Rows answered by computer seats, shown but not editable (unset: none), and who answers
+    // them whenever the window shows a new group.
+    std::function<bool(int row)> ComputerRow;
+    std::function<void()> AnswerComputers;
 
 private:
     void AddRow();

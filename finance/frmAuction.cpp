@@ -1,5 +1,7 @@
 #include "finance/frmAuction.h"
 
+#include "ui/SeatMark.h"
+
 #include "finance/AuctionArt.h"
 #include "finance/Collections.h"
 #include "game/MoneyText.h"
@@ -123,7 +125,7 @@ void frmAuction::Run(AuctionBids& bids)
     bids_ = &bids;
     for (int i = 0; i < 6; ++i) {
         const int seat = i + 1;
-        lblPlayer[size_t(i)]->setText(bids.Name(seat));
+        lblPlayer[size_t(i)]->setText(seatmark::Named(bids.Name(seat), ComputerSeat && ComputerSeat(seat)));
         for (QWidget* w : std::initializer_list<QWidget*>{lblPlayer[size_t(i)], sldPlayer[size_t(i)], lblMoney[size_t(i)]})
             w->setVisible(bids.Bidding(seat));
         const QSignalBlocker quiet(sldPlayer[size_t(i)]);
@@ -143,7 +145,7 @@ void frmAuction::Refresh()
         const int seat = i + 1;
         const QSignalBlocker quiet(sldPlayer[size_t(i)]);
         sldPlayer[size_t(i)]->setValue(bids.Bid(seat));
-        sldPlayer[size_t(i)]->setEnabled(bids.Enabled(seat));
+        sldPlayer[size_t(i)]->setEnabled(bids.Enabled(seat) && !(ComputerSeat && ComputerSeat(seat)));
         lblMoney[size_t(i)]->setText(GroupedNumber(qint64(bids.Bid(seat)) * 100));
     }
     const int best = bids.HighestBidder();

@@ -4,6 +4,7 @@
 // highest bidder. Bids only rise; a bidder who offers all his money is done.
 
 #include <QDialog>
+#include <functional>
 #include <array>
 
 class AuctionBids;
@@ -25,6 +26,8 @@ public:
     std::array<QLabel*, 6> lblPlayer{};
     std::array<QSlider*, 6> sldPlayer{};
     std::array<QLabel*, 6> lblMoney{};
+    // Seats 1..6 played by the computer: their bids, placed before, are shown and fixed.
+    std::function<bool(int seat)> ComputerSeat;
     QLabel* lblWin = nullptr;
     QPushButton* cmdOK = nullptr;
 

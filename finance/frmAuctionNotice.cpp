@@ -1,5 +1,7 @@
 #include "finance/frmAuctionNotice.h"
 
+#include "ui/SeatMark.h"
+
 #include "finance/AuctionArt.h"
 #include "finance/Collections.h"
 #include "ui/EvenTabs.h"
@@ -89,10 +91,12 @@ void frmAuctionNotice::Ask(AuctionNotice& notice)
     for (int r = 0; r < 5; ++r)
         lblRes[size_t(r)]->setText(QString::number(notice.Lot()[size_t(r)]));
     for (int i = 0; i < 6; ++i) {
-        lblPlayer[size_t(i)]->setText(notice.Name(i + 1));
+        const bool computer = ComputerSeat && ComputerSeat(i + 1);
+        lblPlayer[size_t(i)]->setText(seatmark::Named(notice.Name(i + 1), computer));
         lblPlayer[size_t(i)]->setVisible(notice.Asked(i + 1));
         tabResponse[size_t(i)]->setVisible(notice.Asked(i + 1));
-        tabResponse[size_t(i)]->Bar()->setCurrentIndex(1);
+        tabResponse[size_t(i)]->Bar()->setCurrentIndex(computer && notice.TakesPart(i + 1) ? 0 : 1);
+        tabResponse[size_t(i)]->setEnabled(!computer);
     }
     cmdOK->setFocus();
     ExecModal(this);

@@ -4,6 +4,7 @@
 // player who may bid. There is no close box; "&OK" hands the answers to the notice.
 
 #include <QDialog>
+#include <functional>
 #include <array>
 
 class AuctionNotice;
@@ -24,6 +25,8 @@ public:
     // Row i is seat i + 1.
     std::array<QLabel*, 6> lblPlayer{};
     std::array<EvenTabs*, 6> tabResponse{};
+    // Seats 1..6 played by the computer: their answers, given before, are shown and fixed.
+    std::function<bool(int seat)> ComputerSeat;
     QPushButton* cmdOK = nullptr;
 
 public slots:

@@ -36,6 +36,17 @@ struct FlowState {
     int16_t SaveCount = 0;
     // Two words of the saved-game header kept from the last load and written back unchanged.
     std::array<int16_t, 2> SaveReserved{};
+    // Seats 1..6 played by the computer (index 0 unused); all false in a game of people.
+    std::array<bool, 7> Computer{};
+
+    bool IsComputer(int seat) const { return seat >= 1 && seat <= 6 && Computer[size_t(seat)]; }
+    bool AnyComputer() const
+    {
+        for (int seat = 1; seat <= 6; ++seat)
+            if (Computer[size_t(seat)])
+                return true;
+        return false;
+    }
 
     bool operator==(const FlowState&) const = default;
 };

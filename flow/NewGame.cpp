@@ -122,7 +122,9 @@ bool NewGame(MainFlow& flow)
 
     QStringList names;
     QList<int> colors;
+    f.Computer = {};
     for (int i = 1; i <= n; ++i) {
+        f.Computer[size_t(i)] = choice.Computer.value(i - 1, false);
         auto player = std::make_unique<CPlayer>();
         const QString name = i - 1 < choice.Names.size() ? choice.Names[i - 1] : QString();
         const int color = i - 1 < choice.Colors.size() ? choice.Colors[i - 1] : i - 1;

@@ -12,6 +12,7 @@ struct NewGameChoice {
     int Players = 1;  // 1..6
     QStringList Names; // one per player, as typed
     QList<int> Colors; // one per player, colour 0..5
+    QList<bool> Computer; // one per player: played by the computer (missing: a person)
 
     bool operator==(const NewGameChoice&) const = default;
 };

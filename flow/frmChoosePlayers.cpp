@@ -56,11 +56,14 @@ frmChoosePlayers::frmChoosePlayers(Table& table, QWidget* parent)
     };
     heading(QStringLiteral("Name"), 1);
     heading(QStringLiteral("Color"), 2);
+    heading(QStringLiteral("Played by"), 4);
     for (int i = 0; i < 6; ++i) {
         const size_t k = size_t(i);
         lblPlayer[k] = new QLabel(QString::number(i + 1), this);
         lblPlayer[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblPlayer[k]->setStyleSheet(QStringLiteral("color: #5d6d7e;"));
+        // Room for the computer mark after the number.
+        lblPlayer[k]->setMinimumWidth(lblPlayer[k]->fontMetrics().horizontalAdvance(QStringLiteral("6 \u2699")) + 2);
         txtName[k] = new QLineEdit(this);
         txtName[k]->setObjectName(QStringLiteral("txtName%1").arg(i));
         txtName[k]->setMaxLength(newgame::MaxNameLength);
@@ -75,7 +78,14 @@ frmChoosePlayers::frmChoosePlayers(Table& table, QWidget* parent)
         picColor[k] = new QFrame(this);
         picColor[k]->setObjectName(QStringLiteral("picColor%1").arg(i));
         picColor[k]->setFixedSize(34, 24);
+        cboKind[k] = new QComboBox(this);
+        cboKind[k]->setObjectName(QStringLiteral("cboKind%1").arg(i));
+        cboKind[k]->addItem(QStringLiteral("Person"));
+        cboKind[k]->addItem(QStringLiteral("Computer"));
+        cboKind[k]->setToolTip(QStringLiteral("Who plays this seat: a person at the table or the computer"));
         grid->addWidget(lblPlayer[k], i + 1, 0);
+        grid->addWidget(cboKind[k], i + 1, 4);
+        connect(cboKind[k], &QComboBox::currentIndexChanged, this, [this, i] { KindChanged(i); });
         grid->addWidget(txtName[k], i + 1, 1);
         grid->addWidget(cboColor[k], i + 1, 2);
         grid->addWidget(picColor[k], i + 1, 3);
@@ -121,9 +131,58 @@ QList<int> frmChoosePlayers::Colors() const
     return colors;
 }
 
+QList<bool> frmChoosePlayers::Computer() const
+{
+    QList<bool> computer;
+    for (const QComboBox* kind : cboKind)
+        computer << (kind->currentIndex() == 1);
+    return computer;
+}
+
+void frmChoosePlayers::SetComputer(int row, bool computer)
+{
+    if (row >= 0 && row < 6)
+        cboKind[size_t(row)]->setCurrentIndex(computer ? 1 : 0);
+}
+
+void frmChoosePlayers::KindChanged(int row)
+{
+    const size_t k = size_t(row);
+    const bool computer = cboKind[k]->currentIndex() == 1;
+    lblPlayer[k]->setText(computer ? QStringLiteral("%1 \u2699").arg(row + 1) : QString::number(row + 1));
+    if (!computer)
+        return;
+    const QStringList names = Names();
+    const QList<int> colors = Colors();
+    if (fixedtext::TrimBlanks(txtName[k]->text()).isEmpty()) {
+        // "Computer 2", or the next number no other row uses.
+        for (int n = row + 1;; ++n) {
+            const QString name = QStringLiteral("Computer %1").arg(n);
+            bool taken = false;
+            for (int i = 0; i < 6; ++i)
+                taken = taken || (i != row && fixedtext::TrimBlanks(names[i]).compare(name, Qt::CaseInsensitive) == 0);
+            if (!taken) {
+                txtName[k]->setText(name);
+                break;
+            }
+        }
+    }
+    if (cboColor[k]->currentIndex() < 0)
+        for (int c = 0; c < 6; ++c) {
+            bool taken = false;
+            for (int i = 0; i < players_; ++i)
+                taken = taken || (i != row && colors[i] == c);
+            if (!taken) {
+                cboColor[k]->setCurrentIndex(c);
+                break;
+            }
+        }
+}
+
 void frmChoosePlayers::Prefill(const NewGameChoice& choice)
 {
     for (int i = 0; i < 6; ++i) {
+        SetComputer(i, choice.Computer.value(i, false));
         if (i < choice.Names.size())
             txtName[size_t(i)]->setText(choice.Names[i]);
         if (i < choice.Colors.size())
@@ -141,6 +200,7 @@ void frmChoosePlayers::ShowRows(int n)
         txtName[k]->setVisible(shown);
         cboColor[k]->setVisible(shown);
         picColor[k]->setVisible(shown);
+        cboKind[k]->setVisible(shown);
     }
     CheckBegin();
 }

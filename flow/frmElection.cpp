@@ -1,5 +1,7 @@
 #include "flow/frmElection.h"
 
+#include "ui/SeatMark.h"
+
 #include "flow/Election.h"
 #include "game/Vocabulary.h"
 #include "ui/ArtIcons.h"
@@ -157,7 +159,9 @@ void frmElection::SetUp()
         const ElectionBallot::Row& row = ballot_->RowAt(i);
         lblColor[i]->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #303030;")
                                        .arg(row.Visible ? vocab::PlayerColor(row.Color).name() : QStringLiteral("black")));
-        lblName[i]->setText(row.Visible ? row.Name : QString());
+        const bool computer = row.Visible && ComputerRow && ComputerRow(i);
+        lblName[i]->setText(row.Visible ? seatmark::Named(row.Name, computer) : QString());
+        lblName[i]->setToolTip(computer ? seatmark::Tip : QString());
         const QSignalBlocker quiet(cboCandidate[i]);
         cboCandidate[i]->clear();
         cboCandidate[i]->addItems(row.Candidates);
@@ -172,6 +176,7 @@ void frmElection::SetUp()
             bar->setPageStep(std::max(1, most / 10));
             bar->setValue(most - committed);
             bar->setVisible(row.Visible && fund);
+            bar->setEnabled(!computer);
         }
         lblWorkers[i]->setVisible(row.Visible && fund);
         lblMoney[i]->setVisible(row.Visible && fund);
@@ -196,6 +201,8 @@ bool frmElection::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && ballot_) {
         const QVariant row = watched->property("row");
+        if (row.isValid() && ComputerRow && ComputerRow(row.toInt()))
+            return true; // a computer's ballot is its own
         if (row.isValid() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             ballot_->ClickName(row.toInt());
             Refresh();

@@ -5,6 +5,7 @@
 // committed, on scroll bars that run inverted: they show what is kept). It collects the ballot; the caller counts.
 
 #include <QDialog>
+#include <functional>
 #include <array>
 
 class ElectionBallot;
@@ -21,6 +22,8 @@ public:
 
     // Shows the ballot modally until "&OK"; the ballot then holds every voter's choice.
     void Elect(ElectionBallot& ballot);
+    // Rows of computer seats: they have voted; their vote stays covered and cannot be changed.
+    std::function<bool(int row)> ComputerRow;
 
     QLabel* lblHint = nullptr;
     QLabel* lblVoterHead = nullptr;

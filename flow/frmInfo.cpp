@@ -1,4 +1,5 @@
 #include "flow/frmInfo.h"
+#include "ui/SeatMark.h"
 
 #include "flow/InfoWindow.h"
 #include "flow/frmSkillCard.h"
@@ -255,7 +256,7 @@ void frmInfo::FillSkillCards()
         if (!p)
             continue;
         const int skill = std::clamp(int(p->CitySkill(1, 1)), 0, 2);
-        lblPlayer[k]->setText(p->Name());
+        lblPlayer[k]->setText(seatmark::Named(p->Name(), mod_.Flow.IsComputer(seat)));
         lblEducation[k]->setText(mod_.SkillNames[size_t(skill)]);
         pnlSkill[k]->SetSkill(skill, true);
     }

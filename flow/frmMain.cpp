@@ -1,4 +1,6 @@
 #include "flow/frmMain.h"
+#include "flow/ComputerTurns.h"
+#include "flow/frmMoveRecord.h"
 
 #include "board/MapCommands.h"
 #include "board/SaveMapAs.h"
@@ -138,7 +140,10 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
             explicit SettingUp(bool& flag) : on(flag) { on = true; }
             ~SettingUp() { on = false; }
         } settingUp(newGameRunning_);
-        NewGame(flow_);
+        if (NewGame(flow_)) {
+            moveRecord_->Clear();
+            computers_->NewGameStarted();
+        }
         ApplyCommands();
         if (mod_.Flow.GameNumber != game) {
             RememberGameAsSaved(); // nothing of the new game is lost yet
@@ -155,6 +160,7 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
     });
     RegisterGameFileCommands();
     HookBoard();
+    BuildComputerPlayers();
     panels_ = new BoardPanels(mod_, flow_, *board_, centralWidget(), pnlRight, pnlCity);
     for (QWidget* around : {static_cast<QWidget*>(pnlRight), static_cast<QWidget*>(statusBar()),
                             static_cast<QWidget*>(tbToolbar)})
@@ -248,7 +254,10 @@ void frmMain::BuildMenus()
 {
     QMenuBar* bar = menuBar();
     auto command = [this](QAction* a, const QString& key) {
-        connect(a, &QAction::triggered, this, [this, key] { flow_.RunCommand(key); });
+        connect(a, &QAction::triggered, this, [this, key] {
+            if (!Refused(key))
+                flow_.RunCommand(key);
+        });
     };
 
     mnuGame = bar->addMenu(QStringLiteral("&Game"));
@@ -335,6 +344,10 @@ void frmMain::BuildMenus()
         QAction* a = mnuAction->addAction(QString::fromLatin1(vocab::ActionModes[m].Caption));
         a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, m] {
+            if (Refused(QStringLiteral("Action"))) {
+                ApplyCommands();
+                return;
+            }
             flow_.mnuAMode(m);
             ApplyCommands();
         });
@@ -391,6 +404,10 @@ void frmMain::BuildToolbar()
         a->setToolTip(QString::fromLatin1(b.tooltip));
         tbButton[key] = a;
         connect(a, &QAction::triggered, this, [this, key] {
+            if (Refused(key)) {
+                ApplyCommands();
+                return;
+            }
             flow_.ToolbarClick(key);
             ApplyCommands();
             // Pressed exactly while fitting to the window, whatever the click did.
@@ -563,6 +580,8 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if ((watched == pnlTurn || watched == lblTurn) &&
         event->type() == QEvent::MouseButtonRelease) {
+        if (Refused(QStringLiteral("Turn")))
+            return true;
         flow_.TurnIndicatorClick();
         ApplyCommands();
         return true;
@@ -775,10 +794,10 @@ void frmMain::RegisterGameFileCommands()
     });
     flow_.RegisterCommand(QStringLiteral("Load Game"), [this] {
         if (ChangesSavedOrDiscarded())
-            GameFileCommand([this] { return gamefiles::LoadGameCommand(flow_); });
+            GameFileCommand([this] { return Loaded(gamefiles::LoadGameCommand(flow_)); });
     });
     flow_.RegisterCommand(QStringLiteral("Load Game File"), [this] {
-        GameFileCommand([this] { return gamefiles::LoadGameFile(flow_, mod_.Flow.GameFileName); });
+        GameFileCommand([this] { return Loaded(gamefiles::LoadGameFile(flow_, mod_.Flow.GameFileName)); });
     });
 }
 
@@ -809,7 +828,7 @@ void frmMain::ShowRecentGames()
         mnuGame->insertAction(mnuGRecentSep, entry);
         connect(entry, &QAction::triggered, this, [this, path] {
             if (ChangesSavedOrDiscarded())
-                GameFileCommand([this, path] { return gamefiles::LoadGameFile(flow_, path); });
+                GameFileCommand([this, path] { return Loaded(gamefiles::LoadGameFile(flow_, path)); });
         });
         mnuGRecent << entry;
     }
@@ -828,7 +847,11 @@ void frmMain::FirstActivation()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    // The close box is "E&xit": it asks while a game runs.
+    // The close box is "E&xit": it asks while a game runs, and waits for a computer move.
+    if (!closing_ && Refused(QStringLiteral("Exit"))) {
+        event->ignore();
+        return;
+    }
     if (closing_ || flow_.Exit()) {
         if (!closing_) {
             windowplace::RememberMainWindow(this, kGeometryKey);

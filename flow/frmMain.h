@@ -41,6 +41,8 @@ class QTimer;
 class QToolBar;
 class MainBoard;
 class BoardPanels;
+class ComputerTurns;
+class frmMoveRecord;
 namespace tessellon {
 class Tessellon;
 }
@@ -87,6 +89,10 @@ public:
     QStringList RecentGames() const { return recentGames_; }
     QAction *mnuVToolbar, *mnuVLegend, *mnuVRight, *mnuVTerrainInfo, *mnuVCityInfo, *mnuVMoney,
         *mnuVEvents, *mnuVScores;
+    // The computer players: their move record and the pace of their moves (slow .. instant).
+    QAction* mnuVMoves = nullptr;
+    QMenu* mnuVPace = nullptr;
+    std::array<QAction*, 4> mnuVPaceEntry{};
     QAction *mnuZIn, *mnuZOut;
     QMap<int, QAction*> mnuZZoom; // 2 "50%", 4 "100%", 8 "200%", 99 "Fit to Window"
     std::array<QAction*, 4> mnuAMode{};
@@ -112,6 +118,8 @@ public:
     QFrame* pnlDragCity = nullptr;
     std::array<QLabel*, 6> picCity{};
     QLabel* lblStatus = nullptr;
+    // Shown in the status bar while a computer player is moving.
+    QLabel* lblThinking = nullptr;
     // The board's right-button popup, made when first shown.
     QMenu* mnuPopup = nullptr;
     QAction *mnuPCityInfo = nullptr, *mnuPTerrainInfo = nullptr;
@@ -183,6 +191,9 @@ public:
     // The recovery file; a game that could not be put back after an error is saved there too, if
     // the player agrees.
     QString RecoveryPath() const;
+    // The computer seats at the table, and the record of their moves.
+    ComputerTurns* Computers() const { return computers_; }
+    frmMoveRecord* MoveRecord() const { return moveRecord_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -209,6 +220,8 @@ private:
     void RegisterGameFileCommands();
     // Runs a saved-game command, then shows its file among the recent games. True when done.
     bool GameFileCommand(const std::function<bool()>& command);
+    // A game was loaded: its seats start afresh.
+    bool Loaded(bool done);
     // Before the running game is replaced: true when it has no unsaved changes, or the player
     // saved or discarded them; false when he cancelled.
     bool ChangesSavedOrDiscarded();
@@ -223,6 +236,13 @@ private:
     // While the Banker or the President picks a city, the windows over the board step aside
     // (hidden) and come back when the pick is over.
     void StepAsideForPick(bool picking);
+    // The computer players: the View menu's entries, the busy sign and the record.
+    void BuildComputerPlayers();
+    // True, with the reason in the status bar, when a person's command must wait for a
+    // computer move (or concerns a computer's seat).
+    bool Refused(const QString& command);
+    // Without a person at the table the windows that only inform do not wait for a click.
+    bool Spectating() const;
 
     // ---- A command that fails is undone: the game as it was before each command is kept.
     void CommandStarts() override;
@@ -257,6 +277,8 @@ private:
     bool moneyPlaced_ = false;
     frmPlayOrder* playOrder_ = nullptr;
     MapCommands* maps_ = nullptr;
+    ComputerTurns* computers_ = nullptr;
+    frmMoveRecord* moveRecord_ = nullptr;
     QTimer* tmrMoneyHide = nullptr;
     bool activated_ = false;
     bool startedWithoutMaps_ = false;

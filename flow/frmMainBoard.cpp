@@ -1,5 +1,6 @@
 // The main window's board: the board area, its hooks into the flow, and the maps it shows.
 #include "flow/frmMain.h"
+#include "flow/ComputerTurns.h"
 
 #include "actions/Dispatcher.h"
 #include "actions/HarvestPlan.h"
@@ -88,10 +89,14 @@ void frmMain::HookBoard()
 {
     BoardCallbacks& cb = board_->Callbacks();
     cb.CellClick = [this](int, int, int x, int y) {
+        if (Refused(QStringLiteral("Board")))
+            return;
         dispatch::CellClick(flow_, x, y);
         ApplyCommands();
     };
     cb.CycleHarvest = [this](int x, int y, int resource) {
+        if (Refused(QStringLiteral("Board")))
+            return;
         const QString cell = mod_.CellName(x, y);
         if (mod_.CityAt(cell))
             CycleHarvest(flow_, mod_.CityOwnerAt(cell), mod_.CityNumberAt(cell), resource);
@@ -102,6 +107,8 @@ void frmMain::HookBoard()
     cb.ZoomChanged = [this](const boardzoom::Entries&) { ShowZoomEntries(); };
     cb.ActionEnabled = [this](int a) { return a >= 0 && a < 4 && mnuAMode[a]->isEnabled(); };
     cb.SelectAction = [this](int a) {
+        if (Refused(QStringLiteral("Action")))
+            return;
         flow_.mnuAMode(a);
         ApplyCommands();
     };
@@ -162,6 +169,13 @@ bool frmMain::StripEvent(QObject* watched, QEvent* event)
     for (int k = 0; k < 6; ++k) {
         if (watched != picCity[k])
             continue;
+        // A computer's city is its own to place.
+        if (computers_->IsComputer(k + 1)) {
+            lblStatus->setText(QStringLiteral("%1 is played by the computer.").arg(mod_.Players(k + 1)->Name()));
+            return true;
+        }
+        if (Refused(QStringLiteral("Strip")))
+            return true;
         if (type == QEvent::MouseButtonPress)
             mod_.Click.StripMouseDown = mouse->button() == Qt::LeftButton ? 1 : 0;
         else if (picCity[k]->rect().contains(mouse->position().toPoint()))

@@ -1,5 +1,7 @@
 // The main window's side of the rules: the chores they ask of the screen.
 #include "flow/frmMain.h"
+#include "ui/SeatMark.h"
+#include "flow/ComputerTurns.h"
 
 #include "flow/MainFlow.h"
 #include "flow/PhasePictures.h"
@@ -180,7 +182,15 @@ void frmMain::HideCityInfoPanel() { panels_->HideCityInfoPanel(); }
 void frmMain::RefreshCityPanels() { Quietly([&] { panels_->RefreshCityPanels(); }); }
 void frmMain::UpdateCityFloat(int player, int city) { Quietly([&] { panels_->RefreshCity(player, city); }); }
 void frmMain::CloseAllFloats() { panels_->CloseAllFloats(); }
-void frmMain::UpdateMoneyWindow() { Quietly([&] { money_->Fill(money::MoneyWindow(mod_)); }); }
+void frmMain::UpdateMoneyWindow()
+{
+    Quietly([&] {
+        money::MoneyView view = money::MoneyWindow(mod_);
+        for (int i = 0; i < 6; ++i)
+            view.Rows[size_t(i)].Name = seatmark::Named(view.Rows[size_t(i)].Name, mod_.Flow.IsComputer(i + 1));
+        money_->Fill(view);
+    });
+}
 
 void frmMain::OpenMoneyWindow()
 {
@@ -202,34 +212,49 @@ constexpr QSize kScene(380, 210);
 
 void frmMain::ShowProducing()
 {
+    if (Spectating() && computers_->CurrentPace() == ComputerTurns::Pace::Instant)
+        return;
     notice_->ShowFor(QStringLiteral("Producing Resources !"), ProducingPicture(kScene, devicePixelRatioF()), 3000);
 }
 
 void frmMain::ShowConsuming()
 {
+    if (Spectating() && computers_->CurrentPace() == ComputerTurns::Pace::Instant)
+        return;
     notice_->ShowFor(QStringLiteral("Consuming Resources !"), ConsumingPicture(kScene, devicePixelRatioF()), 2000);
 }
 
 void frmMain::ShowEvents(int generation, const QStringList& events, bool modal)
 {
     events_->SetEvents(generation, events);
-    if (modal)
+    if (modal && Spectating())
+        events_->show();
+    else if (modal)
         ExecModal(events_);
 }
 
 void frmMain::ShowPlayOrder(const QStringList& lines, const QString& banker)
 {
     playOrder_->SetOrder(lines, banker);
-    ExecModal(playOrder_);
+    if (Spectating())
+        playOrder_->show();
+    else
+        ExecModal(playOrder_);
 }
 void frmMain::ShowElectionResults(const QString& winner, const QString& fund)
 {
     results_->SetResults(winner, fund);
-    ExecModal(results_);
+    if (Spectating())
+        results_->show();
+    else
+        ExecModal(results_);
 }
 void frmMain::ShowScores()
 {
     score_->Setup();
-    ExecModal(score_);
+    if (Spectating())
+        score_->show();
+    else
+        ExecModal(score_);
 }
 void frmMain::PrintScores() { score_->PrintScores(); }

@@ -63,6 +63,30 @@ QString WithoutTrailingBlanks(QString text)
 
 namespace savegame {
 
+std::array<int16_t, 2> ReservedWords(const FlowState& flow)
+{
+    int16_t bits = 0;
+    for (int seat = 1; seat <= vocab::MaxPlayers; ++seat)
+        if (flow.IsComputer(seat))
+            bits = int16_t(bits | (1 << (seat - 1)));
+    if (bits != 0)
+        return {saveformat::ComputerSeatsMark, bits};
+    // Words loaded with a computer game's mark must not seat computers in a later game of people.
+    if (flow.SaveReserved[0] == saveformat::ComputerSeatsMark)
+        return {0, 0};
+    return flow.SaveReserved;
+}
+
+std::array<bool, 7> ComputerSeats(const std::array<int16_t, 2>& reserved)
+{
+    std::array<bool, 7> seats{};
+    if (reserved[0] != saveformat::ComputerSeatsMark)
+        return seats;
+    for (int seat = 1; seat <= vocab::MaxPlayers; ++seat)
+        seats[size_t(seat)] = (reserved[1] & (1 << (seat - 1))) != 0;
+    return seats;
+}
+
 SavedGame CaptureGame(const MutuMod& game, const SavedWindow& window)
 {
     const FlowState& flow = game.Flow;
@@ -87,7 +111,7 @@ SavedGame CaptureGame(const MutuMod& game, const SavedWindow& window)
     g.MapName = flow.MapName;
     g.SaveCount = flow.SaveCount;
     g.TempLinePopped = click.TempLinePopped;
-    g.Reserved = flow.SaveReserved;
+    g.Reserved = ReservedWords(flow);
     g.GameType = game.GameType;
     g.Banker = flow.Banker;
     g.President = flow.President;
@@ -190,6 +214,7 @@ void CommitSavedGame(const SavedGame& saved, CBoard board, MutuMod& game)
     flow.LoadCount = saved.LoadCount;
     flow.SaveCount = saved.SaveCount;
     flow.SaveReserved = saved.Reserved;
+    flow.Computer = ComputerSeats(saved.Reserved);
 
     ClickState& click = game.Click;
     click.StripMouseDown = saved.StripMouseDown;

@@ -7,10 +7,19 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
+
 class CBoard;
 class MutuMod;
+struct FlowState;
 
 namespace savegame {
+
+// The header's reserved words for the flow's seats, and the computer seats they name (an older
+// file, or one of people, names none).
+std::array<int16_t, 2> ReservedWords(const FlowState& flow);
+std::array<bool, 7> ComputerSeats(const std::array<int16_t, 2>& reserved);
 
 // Players, cities, logs, links, the shared state block, the flow and click state, and the
 // window's own values. The embedded map is left out (the saver reads the map files).

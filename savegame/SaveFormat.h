@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 namespace saveformat {
 
@@ -26,6 +27,12 @@ inline constexpr int EventWidth = 115;
 inline constexpr int MarkerWidth = 15;
 
 inline constexpr int FlagMapNameAndThirteenSlots = 1;
+
+// The header's two reserved words name the computer seats: the first holds this mark, the
+// second one bit per seat (bit 0 seat 1). A game of people writes the words it loaded (zero
+// when new), so its file is what it always was; a file without the mark seats only people.
+inline constexpr int16_t ComputerSeatsMark = 0x5343; // "CS"
+inline constexpr int16_t ComputerSeatBits = 0x3F;
 inline constexpr int SlotsNew = 13;
 inline constexpr int SlotsOld = 9;
 

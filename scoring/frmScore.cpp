@@ -1,4 +1,5 @@
 #include "scoring/frmScore.h"
+#include "ui/SeatMark.h"
 
 #include "game/MutuMod.h"
 #include "flow/Table.h"
@@ -68,6 +69,9 @@ void frmScore::Setup()
 void frmScore::LoadSummary()
 {
     summary_ = ::LoadSummary(mod_);
+    for (int seat = 1; seat <= 6; ++seat)
+        summary_.lblPlayer[size_t(seat - 1)] =
+            seatmark::Named(summary_.lblPlayer[size_t(seat - 1)], mod_.Flow.IsComputer(seat) && mod_.Players(seat));
     setWindowTitle(summary_.Caption);
     pnlScore[0]->SetDrawing(SummaryDrawing(summary_));
 }

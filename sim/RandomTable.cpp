@@ -5,6 +5,7 @@
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "actions/TradeDeal.h"
+#include "ai/SeatOf.h"
 #include "finance/Collections.h"
 #include "finance/FinanceDeal.h"
 #include "finance/FundDistribution.h"
@@ -13,7 +14,6 @@
 #include "flow/SkillDraw.h"
 #include "game/MutuMod.h"
 
-#include <QRegularExpression>
 #include <stdexcept>
 
 RandomTable::RandomTable(uint64_t seed, int gameType, int players, QString mapName)
@@ -31,17 +31,7 @@ int RandomTable::GroupAnswer(const QList<int>& offered, const std::function<int(
     return *groupAnswer_;
 }
 
-int RandomTable::SeatOf(const QString& name) const
-{
-    if (!mod_)
-        return 0;
-    if (const int seat = mod_->PlayerIndexByName(name); seat > 0)
-        return seat;
-    static const QRegularExpression city(QStringLiteral(" City \\d$"));
-    QString player = name;
-    player.remove(city);
-    return mod_->PlayerIndexByName(player);
-}
+int RandomTable::SeatOf(const QString& name) const { return mod_ ? ai::SeatOf(*mod_, name) : 0; }
 
 int RandomTable::ActingOr(int fallback) const
 {

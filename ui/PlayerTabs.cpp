@@ -1,4 +1,5 @@
 #include "ui/PlayerTabs.h"
+#include "ui/SeatMark.h"
 
 #include "game/MutuMod.h"
 
@@ -27,7 +28,7 @@ bool SyncPlayerTabs(QTabBar* bar, const MutuMod& mod)
     QStringList key;
     for (int s = 1; s <= vocab::MaxPlayers; ++s)
         if (const CPlayer* p = mod.Players(s))
-            key << QStringLiteral("%1/%2/%3").arg(s).arg(p->Color()).arg(p->Name());
+            key << QStringLiteral("%1/%2/%3/%4").arg(s).arg(p->Color()).arg(p->Name()).arg(mod.Flow.IsComputer(s));
     if (bar->count() > 0 && bar->property(kKey).toStringList() == key)
         return false;
     bar->setProperty(kKey, key);
@@ -35,8 +36,9 @@ bool SyncPlayerTabs(QTabBar* bar, const MutuMod& mod)
         bar->removeTab(1);
     for (int s = 1; s <= vocab::MaxPlayers; ++s)
         if (const CPlayer* p = mod.Players(s)) {
-            const int t = bar->addTab(ColorIcon(p->Color()), p->Name());
+            const int t = bar->addTab(ColorIcon(p->Color()), seatmark::Named(p->Name(), mod.Flow.IsComputer(s)));
             bar->setTabData(t, s);
+            bar->setTabToolTip(t, mod.Flow.IsComputer(s) ? seatmark::Tip : QString());
         }
     bar->setCurrentIndex(0);
     return true;

@@ -2,6 +2,21 @@
 
 #include "ui/GameFileDialog.h"
 
+#include "actions/BarterDeal.h"
+#include "actions/Education.h"
+#include "actions/HarvestPlan.h"
+#include "actions/Permission.h"
+#include "actions/TradeDeal.h"
+#include "ai/Seat.h"
+#include "ai/SeatOf.h"
+#include "finance/FinanceDeal.h"
+#include "finance/FundDistribution.h"
+#include "flow/ComputerTurns.h"
+#include "flow/Election.h"
+#include "flow/MessageBoxRules.h"
+#include "flow/SkillDraw.h"
+#include "game/MutuMod.h"
+
 #include "actions/frmAccept.h"
 #include "actions/frmBarter.h"
 #include "actions/frmEduCost.h"
@@ -170,22 +185,68 @@ frmSkillDraw* QtTable::SkillDrawWindow()
     return skillDraw_;
 }
 
+namespace {
+// A box the main window shows for itself (errors): never a question for the seats.
+constexpr int kOwnBox = 4096;
+
+// The questions that end a step: the players' agreement.
+bool StepEndQuestion(const QString& prompt)
+{
+    return prompt.startsWith(QLatin1String("Are all players finished")) ||
+           prompt == QLatin1String("Are you sure you want to end this generation?");
+}
+} // namespace
+
+bool QtTable::Computer(int seat) const { return computers && computers->IsComputer(seat); }
+
+int QtTable::ComputerOf(const QString& name) const
+{
+    if (!computers || !mod)
+        return 0;
+    const int seat = ai::SeatOf(*mod, name);
+    return Computer(seat) ? seat : 0;
+}
+
 int QtTable::AskMessage(const QString& prompt, int buttons, const QString& title)
 {
+    // The computer seats agree to end a step once their moves are made: only people are asked.
+    if (computers && mod && !(buttons & kOwnBox) && computers->Seated() && !computers->AnyPerson() &&
+        StepEndQuestion(prompt)) {
+        const QList<int> offered = mesgbox::ButtonSet(buttons);
+        int answer = offered.value(0, msg::OK);
+        for (int seat = 1; seat <= 6 && answer == offered.value(0); ++seat)
+            if (ai::Seat* s = computers->SeatAt(seat))
+                answer = s->Answer(*mod, seat, prompt, offered);
+        return offered.contains(answer) ? answer : offered.value(0, msg::OK);
+    }
     return MsgBox()->AskMessage(prompt, buttons, title);
 }
 
 void QtTable::ShowMessage(const QString& prompt, int buttons, const QString& title)
 {
+    // A notice to a computer seat (its move, its pick) goes into the move record.
+    if (computers && !(buttons & kOwnBox) && (computers->Busy() || computers->PicksNow())) {
+        computers->Note(QString(prompt).replace(QLatin1Char('\t'), QStringLiteral("     ")));
+        return;
+    }
     MsgBox()->ShowMessage(prompt, buttons, title);
 }
 
 bool QtTable::ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked)
 {
+    if (computers && computers->Seated() && !computers->AnyPerson())
+        return boxTicked; // nobody to read it
     return Tutorial()->ShowCard(title, card, boxTicked);
 }
 
-void QtTable::WaitForPick() { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents); }
+void QtTable::WaitForPick()
+{
+    if (computers && computers->PicksNow()) {
+        computers->MakePick();
+        return;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 QString QtTable::ChooseMap(bool cancelAllowed) { return chooseMap ? chooseMap(cancelAllowed) : QString(); }
 
@@ -209,32 +270,246 @@ bool QtTable::ChooseNewGame(NewGameChoice& choice)
     choice.Players = players;
     choice.Names = ChoosePlayers()->Names().mid(0, players);
     choice.Colors = ChoosePlayers()->Colors().mid(0, players);
+    choice.Computer = ChoosePlayers()->Computer().mid(0, players);
     return true;
 }
 
-void QtTable::DrawSkillCards(SkillDraw& draw) { SkillDrawWindow()->Run(draw); }
+void QtTable::DrawSkillCards(SkillDraw& draw)
+{
+    if (computers && computers->Seated() && !computers->AnyPerson()) {
+        while (!draw.Done()) // nobody to click the deck: the computer players draw
+            draw.Draw();
+        return;
+    }
+    SkillDrawWindow()->Run(draw);
+}
 
-bool QtTable::PlanHarvests(HarvestPlan& plan) { return Work()->Plan(plan); }
+bool QtTable::PlanHarvests(HarvestPlan& plan)
+{
+    if (Computer(plan.Player()))
+        return computers->SeatAt(plan.Player())->PlanHarvests(*mod, plan);
+    return Work()->Plan(plan);
+}
 
-void QtTable::AskPermission(MainFlow& flow, PermissionRound& round) { Accept()->Ask(flow, round); }
+// The computer seats answer their rows; the window opens when a person answers a row or acts.
+void QtTable::AskPermission(MainFlow& flow, PermissionRound& round)
+{
+    if (!computers || !mod || !computers->Seated()) {
+        Accept()->Ask(flow, round);
+        return;
+    }
+    const int acting = computers->ActingSeat();
+    int actor = acting ? acting : ai::SeatOf(*mod, round.Payer());
+    // Nobody in particular acts (a vote to end the step): without people, a computer presses.
+    for (int seat = 1; seat <= 6 && !Computer(actor) && !computers->AnyPerson(); ++seat)
+        if (Computer(seat))
+            actor = seat;
+    auto rowSeat = [&](int row) {
+        const int seat = ai::SeatOf(*mod, round.Rows().value(row).Name);
+        return seat ? seat : actor;
+    };
+    auto answer = [&] {
+        for (int i = 0; i < round.Rows().size(); ++i)
+            if (ai::Seat* s = computers->SeatAt(rowSeat(i)))
+                s->AnswerRow(*mod, rowSeat(i), round, i);
+    };
+    auto peopleAsked = [&] {
+        if (!Computer(actor))
+            return true;
+        for (int i = 0; i < round.Rows().size(); ++i)
+            if (!Computer(rowSeat(i)))
+                return true;
+        return false;
+    };
+    answer();
+    // Only computer seats: they settle it among themselves, as many groups as it takes.
+    for (int attempt = 0; attempt < 12 && !peopleAsked(); ++attempt) {
+        switch (computers->SeatAt(actor)->MoveRound(*mod, actor, round)) {
+        case ai::RoundMove::Accept:
+            if ((round.OkEnabled() || round.StarEnabled()) && round.Accept(flow))
+                return;
+            break;
+        case ai::RoundMove::NextGroup:
+            if (round.RetryEnabled())
+                round.NextGroup();
+            break;
+        case ai::RoundMove::Cancel: return;
+        case ai::RoundMove::Wait: break;
+        }
+        answer();
+    }
+    if (!peopleAsked())
+        return;
+    frmAccept* window = Accept();
+    window->ComputerRow = [&](int row) { return Computer(rowSeat(row)); };
+    window->AnswerComputers = answer;
+    Accept()->Ask(flow, round);
+    window->ComputerRow = nullptr;
+    window->AnswerComputers = nullptr;
+}
 
-void QtTable::Elect(ElectionBallot& ballot) { Election()->Elect(ballot); }
+void QtTable::Elect(ElectionBallot& ballot)
+{
+    bool person = false;
+    for (int i = 0; i < 6; ++i) {
+        const ElectionBallot::Row& row = ballot.RowAt(i);
+        if (!row.Visible)
+            continue;
+        if (const int seat = ComputerOf(row.Name))
+            computers->SeatAt(seat)->Vote(*mod, seat, ballot, i);
+        else
+            person = true;
+    }
+    if (computers && computers->Seated() && !person)
+        return;
+    frmElection* window = Election();
+    window->ComputerRow = [&](int row) { return ComputerOf(ballot.RowAt(row).Name) > 0; };
+    window->Elect(ballot);
+    window->ComputerRow = nullptr;
+}
 
-void QtTable::ChooseEducationCost(EducationCost& cost) { EduCost()->Choose(cost); }
+void QtTable::ChooseEducationCost(EducationCost& cost)
+{
+    if (const int seat = ComputerOf(cost.Payer())) {
+        computers->SeatAt(seat)->ChooseEducationCost(*mod, seat, cost);
+        return;
+    }
+    EduCost()->Choose(cost);
+}
 
-bool QtTable::Barter(BarterDeal& deal) { return BarterWindow()->Exchange(deal); }
-bool QtTable::Trade(TradeDeal& deal) { return TradeWindow()->Exchange(deal); }
+namespace {
+// An exchange between a proposer and a partner, either of whom may be a computer seat: a
+// computer proposes on its own, a person in the window; a computer partner answers, and a
+// person partner of a computer's proposal is asked.
+template <class Deal>
+bool Exchange(QtTable& table, Deal& deal, const std::function<bool(Deal&)>& window,
+              bool (ai::Seat::*propose)(const MutuMod&, int, Deal&),
+              bool (ai::Seat::*agrees)(const MutuMod&, int, const Deal&), const QString& what)
+{
+    ComputerTurns* computers = table.computers;
+    MutuMod* mod = table.mod;
+    if (!computers || !mod || !computers->Seated())
+        return window(deal);
+    const int first = ai::SeatOf(*mod, deal.CityName(0)), second = ai::SeatOf(*mod, deal.CityName(1));
+    ai::Seat* proposer = computers->SeatAt(first);
+    ai::Seat* partner = computers->SeatAt(second);
+    if (proposer) {
+        if (!(proposer->*propose)(*mod, first, deal))
+            return false;
+        if (second == first || partner)
+            return second == first || (partner->*agrees)(*mod, second, deal);
+        // A person is offered the computer's exchange in the window itself.
+        return window(deal);
+    }
+    if (!window(deal))
+        return false;
+    if (!partner || second == first)
+        return true;
+    const bool yes = (partner->*agrees)(*mod, second, deal);
+    const CPlayer* p = mod->Players(second);
+    const QString name = p ? p->Name() : deal.CityName(1);
+    const QString answer = yes ? QStringLiteral("%1 accepts the %2.").arg(name, what)
+                               : QStringLiteral("%1 refuses the %2.").arg(name, what);
+    computers->Note(answer);
+    table.MsgBox()->ShowMessage(answer, int(msg::OKOnly) | int(msg::Information), QStringLiteral("App.Title"));
+    return yes;
+}
+} // namespace
 
-bool QtTable::ManageFinances(FinanceDeal& deal) { return Finance()->Manage(deal); }
+bool QtTable::Barter(BarterDeal& deal)
+{
+    return Exchange<BarterDeal>(*this, deal, [this](BarterDeal& d) { return BarterWindow()->Exchange(d); },
+                                &ai::Seat::ProposeBarter, &ai::Seat::AgreesToBarter, QStringLiteral("barter"));
+}
 
-void QtTable::DistributeFund(FundDistribution& distribution) { Distribution()->Distribute(distribution); }
+bool QtTable::Trade(TradeDeal& deal)
+{
+    return Exchange<TradeDeal>(*this, deal, [this](TradeDeal& d) { return TradeWindow()->Exchange(d); },
+                               &ai::Seat::ProposeTrade, &ai::Seat::AgreesToTrade, QStringLiteral("trade"));
+}
+
+// A computer Banker issues what its customer asks for before the window opens; a computer
+// customer says what it wants and decides once the Banker has issued.
+bool QtTable::ManageFinances(FinanceDeal& deal)
+{
+    const int customer = ComputerOf(deal.CustomerName()), banker = ComputerOf(deal.BankerName());
+    if (!customer && !banker)
+        return Finance()->Manage(deal);
+    ai::Seat* c = computers->SeatAt(customer);
+    ai::Seat* b = computers->SeatAt(banker);
+    const bool self = deal.BankerName() == deal.CustomerName();
+    const int asked = c && !self ? c->LoansWanted(*mod, customer, deal) : 0;
+    if (b)
+        b->Issue(*mod, banker, deal, asked);
+    if (c && b)
+        return c->Borrow(*mod, customer, deal);
+    if (c) {
+        if (asked > 0)
+            computers->Note(QStringLiteral("%1 asks the Banker for %2 loan(s).").arg(deal.CustomerName()).arg(asked));
+        if (!Finance()->Manage(deal))
+            return false;
+        return c->Borrow(*mod, customer, deal);
+    }
+    return Finance()->Manage(deal);
+}
+
+void QtTable::DistributeFund(FundDistribution& distribution)
+{
+    const int president = mod ? mod->Flow.President : 0;
+    if (Computer(president)) {
+        computers->SeatAt(president)->DistributeFund(*mod, president, distribution);
+        return;
+    }
+    Distribution()->Distribute(distribution);
+}
 
 // The notice also prepares the auction's lot and the collection's debtor.
 void QtTable::AskToAuction(AuctionNotice& notice)
 {
+    bool person = false;
+    for (int seat = 1; seat <= 6; ++seat) {
+        if (!notice.Asked(seat))
+            continue;
+        if (Computer(seat))
+            notice.Answer(seat, computers->SeatAt(seat)->JoinsAuction(*mod, seat, notice));
+        else
+            person = true;
+    }
     AuctionWindow()->ShowLot(notice.Lot());
     CollectionsWindow()->lblLoser->setText(notice.Debtor());
-    NoticeWindow()->Ask(notice);
+    if (computers && computers->Seated() && !person)
+        return;
+    frmAuctionNotice* window = NoticeWindow();
+    window->ComputerSeat = [this](int seat) { return Computer(seat); };
+    window->Ask(notice);
+    window->ComputerSeat = nullptr;
 }
-void QtTable::Bid(AuctionBids& bids) { AuctionWindow()->Run(bids); }
-bool QtTable::Collect(Collection& collection) { return CollectionsWindow()->Collect(collection); }
+
+void QtTable::Bid(AuctionBids& bids)
+{
+    bool person = false;
+    for (int seat = 1; seat <= 6; ++seat) {
+        if (!bids.Bidding(seat))
+            continue;
+        if (Computer(seat))
+            for (int round = 0; round < 3; ++round)
+                if (bids.Enabled(seat))
+                    computers->SeatAt(seat)->Bid(*mod, seat, bids, round);
+        if (!Computer(seat))
+            person = true;
+    }
+    if (computers && computers->Seated() && !person)
+        return;
+    frmAuction* window = AuctionWindow();
+    window->ComputerSeat = [this](int seat) { return Computer(seat); };
+    window->Run(bids);
+    window->ComputerSeat = nullptr;
+}
+
+bool QtTable::Collect(Collection& collection)
+{
+    const int winner = ComputerOf(collection.Cities().value(0));
+    if (winner)
+        return computers->SeatAt(winner)->Collect(*mod, winner, collection);
+    return CollectionsWindow()->Collect(collection);
+}

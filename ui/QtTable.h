@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <functional>
 
+class ComputerTurns;
+class MutuMod;
 class QWidget;
 class frmAccept;
 class frmBarter;
@@ -58,6 +60,11 @@ public:
     // The platform's own file dialogs, or Qt's (which tests can answer).
     bool nativeFileDialogs = true;
 
+    // The computer seats of the game: their parts of the questions are answered by them, and a
+    // window opens only for the people it asks. Unset: everyone is a person.
+    ComputerTurns* computers = nullptr;
+    MutuMod* mod = nullptr;
+
     // The map chooser belongs to the main window's map commands.
     std::function<QString(bool cancelAllowed)> chooseMap;
 
@@ -82,6 +89,10 @@ public:
     frmSkillDraw* SkillDrawWindow();
 
 private:
+    // The computer seat of a player's name or city name; 0 for a person or nobody.
+    int ComputerOf(const QString& name) const;
+    bool Computer(int seat) const;
+
     QPointer<QWidget> owner_;
     QPointer<frmMsgBox> msgBox_;
     QPointer<frmTutorial> tutorial_;

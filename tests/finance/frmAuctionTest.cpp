@@ -3,6 +3,7 @@
 #include "finance/frmAuctionNotice.h"
 #include "finance/frmCollections.h"
 #include "tests/actions/ActionFixture.h"
+#include "flow/ComputerTurns.h"
 #include "tests/support/ModalHelper.h"
 #include "tests/support/WidgetClicks.h"
 #include "ui/EvenTabs.h"
@@ -119,6 +120,43 @@ TEST(frmAuction, BettySaysYesBidsAndTakesTheGoodsHome)
     EXPECT_EQ(f.m.Cities(2, 1)->Resources(vocab::Food), 1);
     EXPECT_EQ(f.m.Cities(3, 1)->Resources(vocab::Wood), 1);
     EXPECT_EQ(f.m.Cities(3, 1)->Resources(vocab::Food), 3);
+}
+
+// Alex is a computer player: he has answered the notice and bid before the windows open, his
+// rows carry the mark and cannot be changed, and Betty alone is waited for.
+TEST(frmAuction, AComputerPlayersAnswersAreFixed)
+{
+    Auctioning f;
+    f.m.Flow.GameInProgress = true;
+    f.m.Flow.Computer[1] = true;
+    f.m.Step = -1; // no step under way: the computer only answers
+    ComputerTurns computers(f.m, f.flow);
+    f.qt.computers = &computers;
+    f.qt.mod = &f.m;
+    bool alexJoined = false;
+    ModalAnswers answers;
+    answers.On("frmAuctionNotice", [&](QWidget* w) {
+        auto& notice = *static_cast<frmAuctionNotice*>(w);
+        EXPECT_EQ(notice.lblPlayer[0]->text(), QStringLiteral("Alex \u2699"));
+        EXPECT_FALSE(notice.tabResponse[0]->isEnabled());
+        EXPECT_TRUE(notice.tabResponse[1]->isEnabled());
+        alexJoined = notice.tabResponse[0]->Bar()->currentIndex() == 0;
+        ClickTab(notice.tabResponse[0]->Bar(), alexJoined ? 1 : 0); // no effect
+        EXPECT_EQ(notice.tabResponse[0]->Bar()->currentIndex() == 0, alexJoined);
+        ClickTab(notice.tabResponse[1]->Bar(), 0);
+        Click(notice.cmdOK);
+    });
+    answers.On("frmAuction", [&](QWidget* w) {
+        auto& auction = *static_cast<frmAuction*>(w);
+        EXPECT_EQ(auction.sldPlayer[0]->isVisible(), alexJoined);
+        EXPECT_FALSE(auction.sldPlayer[0]->isEnabled());
+        EXPECT_TRUE(auction.sldPlayer[1]->isEnabled());
+        Click(auction.cmdOK);
+    });
+    answers.On("frmCollections", [](QWidget* w) { Click(static_cast<frmCollections*>(w)->cmdOK); });
+    RunAuctions(f.flow, f.Charles());
+    EXPECT_EQ(answers.seen.value(0), "frmAuctionNotice");
+    f.qt.computers = nullptr;
 }
 
 TEST(frmAuction, EscapeInTheCollectionMovesNothing)

@@ -136,7 +136,7 @@ TEST(frmNewGame, OkPassesOnWhatChoosePlayersAnswers)
         QTest::mouseClick(w->cmdOK, Qt::LeftButton);
     });
     ASSERT_TRUE(table.ChooseNewGame(choice));
-    EXPECT_EQ(choice, (NewGameChoice{3, 2, {"Ann", "Bob"}, {3, 4}}));
+    EXPECT_EQ(choice, (NewGameChoice{3, 2, {"Ann", "Bob"}, {3, 4}, {false, false}}));
     EXPECT_EQ(w->Tag(), "2");
 }
 
@@ -256,6 +256,78 @@ TEST(frmChoosePlayers, BeginWantsEveryShownRowFilledAndDifferent)
         QTest::keyClick(w, Qt::Key_Escape);
     });
     EXPECT_EQ(w->Ask(2), 0);
+}
+
+// A row turned to "Computer" gets a free name and colour, keeps what was already chosen, can be
+// renamed, and the choice carries who plays each seat; "/fillp" rows are people again.
+TEST(frmChoosePlayers, ComputerRowsGetANameAndAColourAndCanBeRenamed)
+{
+    QtTable table(nullptr);
+    frmNewGame* newGame = table.NewGameWindow();
+    frmChoosePlayers* w = table.ChoosePlayers();
+    EXPECT_EQ(w->cboKind[0]->itemText(0), "Person");
+    EXPECT_EQ(w->cboKind[0]->itemText(1), "Computer");
+    WhenModal([&](QWidget*) {
+        QTest::keyClick(newGame->lstGameType, Qt::Key_4);
+        newGame->lstGameType->setCurrentRow(2);
+        WhenModal([&](QWidget*) {
+            EXPECT_TRUE(w->cboKind[3]->isVisible());
+            EXPECT_FALSE(w->cboKind[4]->isVisible());
+            FillRow(w, 0, "Ann", 0);
+            FillRow(w, 1, "Bob", 2);
+            PickColor(w->cboKind[1], 1); // named already: keeps name and colour
+            PickColor(w->cboKind[2], 1);
+            PickColor(w->cboKind[3], 1);
+            EXPECT_EQ(w->txtName[1]->text(), "Bob");
+            EXPECT_EQ(w->cboColor[1]->currentIndex(), 2);
+            EXPECT_EQ(w->txtName[2]->text(), "Computer 3");
+            EXPECT_EQ(w->cboColor[2]->currentIndex(), 1) << "the first colour nobody has";
+            EXPECT_EQ(w->txtName[3]->text(), "Computer 4");
+            EXPECT_EQ(w->cboColor[3]->currentIndex(), 3);
+            EXPECT_TRUE(w->lblPlayer[2]->text().startsWith("3 ")) << "the row number carries the mark";
+            EXPECT_TRUE(w->cmdBegin->isEnabled());
+            w->txtName[3]->clear();
+            QTest::keyClicks(w->txtName[3], "Hal");
+            SaveShot(w, "frmChoosePlayers-computer");
+            QTest::mouseClick(w->cmdBegin, Qt::LeftButton);
+        });
+        QTest::mouseClick(newGame->cmdOK, Qt::LeftButton);
+    });
+    NewGameChoice choice;
+    ASSERT_TRUE(table.ChooseNewGame(choice));
+    EXPECT_EQ(choice, (NewGameChoice{2, 4, {"Ann", "Bob", "Computer 3", "Hal"}, {0, 2, 1, 3}, {false, true, true, true}}));
+
+    // A name a computer row would take is skipped when another row has it.
+    w->txtName[4]->clear();
+    w->txtName[5]->setText("computer 5");
+    w->cboKind[4]->setCurrentIndex(1);
+    EXPECT_EQ(w->txtName[4]->text(), "Computer 6");
+
+    // "/fillp" fills six people.
+    w->Prefill(newgame::Prefilled());
+    EXPECT_EQ(w->Computer(), (QList<bool>{false, false, false, false, false, false}));
+    EXPECT_EQ(w->lblPlayer[2]->text(), "3");
+}
+
+// A game of computer seats only may begin.
+TEST(frmChoosePlayers, EveryRowMayBeAComputer)
+{
+    QtTable table(nullptr);
+    frmChoosePlayers* w = table.ChoosePlayers();
+    for (int i = 0; i < 6; ++i) {
+        w->txtName[size_t(i)]->clear();
+        w->cboColor[size_t(i)]->setCurrentIndex(-1);
+    }
+    WhenModal([&](QWidget*) {
+        for (int i = 0; i < 6; ++i)
+            PickColor(w->cboKind[size_t(i)], 1);
+        EXPECT_TRUE(w->cmdBegin->isEnabled());
+        QTest::mouseClick(w->cmdBegin, Qt::LeftButton);
+    });
+    EXPECT_EQ(w->Ask(6), 6);
+    EXPECT_EQ(w->Colors(), (QList<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(w->Names()[5], "Computer 6");
+    EXPECT_EQ(w->Computer(), (QList<bool>{true, true, true, true, true, true}));
 }
 
 TEST(frmChoosePlayers, NamesTakeWhatASavedGameHolds)

@@ -1,5 +1,7 @@
 #include "flow/Election.h"
 #include "flow/MainFlow.h"
+#include "flow/ComputerTurns.h"
+#include "game/Random.h"
 #include "flow/frmElection.h"
 #include "flow/frmElectionResults.h"
 #include "flow/frmMain.h"
@@ -100,6 +102,49 @@ TEST(frmElection, OneVoterAtATimeUncoversTheVoteAndTheCallerCounts)
         QTest::mouseClick(w.cmdOK, Qt::LeftButton);
     });
     EXPECT_EQ(winner, 2);
+}
+
+// Bea and Cy are computer players: they vote before the window opens, their ballots stay
+// covered and fixed, and Alex alone is waited for. With only computers voting no window opens.
+TEST(frmElection, ComputerVotersAreFixedAndSecret)
+{
+    ElectionFixture f(vocab::MajorityRule);
+    f.g.m.Flow.GameInProgress = true;
+    f.g.m.Flow.Computer[2] = f.g.m.Flow.Computer[3] = true;
+    f.g.m.Step = -1; // no step for the computers to play meanwhile: only the election
+    f.g.m.SetRandom(std::make_unique<SeededRandom>(5)); // ties are drawn
+    ComputerTurns computers(f.g.m, f.flow);
+    f.table.computers = &computers;
+    f.table.mod = &f.g.m;
+    bool shown = false;
+    const int winner = f.Run(QString(), [&](frmElection& w) {
+        shown = true;
+        EXPECT_EQ(w.lblName[0]->text(), "Alex");
+        EXPECT_EQ(w.lblName[1]->text(), QStringLiteral("Bea \u2699"));
+        EXPECT_EQ(w.lblName[2]->text(), QStringLiteral("Cy \u2699"));
+        QTest::mouseClick(w.lblName[1], Qt::LeftButton);
+        EXPECT_EQ(Uncovered(w), QList<int>{}) << "a computer's ballot is not opened";
+        EXPECT_FALSE(w.cboCandidate[1]->isEnabled());
+        QTest::mouseClick(w.lblName[0], Qt::LeftButton);
+        EXPECT_EQ(Uncovered(w), QList<int>{0});
+        PickItem(w.cboCandidate[0], 0);
+        SaveShot(&w, "frmElection-computer-voters");
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_GE(winner, 1);
+
+    // Alex a computer too: nobody to wait for, no window.
+    f.g.m.Flow.Computer[1] = true;
+    shown = false;
+    WhenModal([&](QWidget* w) {
+        shown = true;
+        w->close();
+    });
+    EXPECT_GE(RunElection(f.flow, QString()), 1);
+    QTest::qWait(20);
+    EXPECT_FALSE(shown);
+    f.table.computers = nullptr;
 }
 
 TEST(frmElection, CampaignFundBarsCommitWorkersAndMoney)

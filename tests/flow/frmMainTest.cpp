@@ -75,7 +75,8 @@ TEST(frmMain, MenusAsTheGameHasThem)
                                                    "Save &Map As...", "&Print Scores", "E&xit"}));
     EXPECT_EQ(Captions(f.w->mnuView),
               (QStringList{"&Toolbar", "&Legend", "Terrain && City Panel", "Show Terrain &Info",
-                           "Show &City Info", "&Money", "&Events", "&Scores"}));
+                           "Show &City Info", "&Money", "&Events", "&Scores", "Computer &Moves",
+                           "Computer &Pace"}));
     EXPECT_EQ(Captions(f.w->mnuZoom), (QStringList{"Zoom &In", "Zoom &Out", "50%", "100%", "200%",
                                                    "Fit to Window"}));
     EXPECT_EQ(Captions(f.w->mnuAction),
