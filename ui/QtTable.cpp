@@ -219,7 +219,18 @@ int QtTable::AskMessage(const QString& prompt, int buttons, const QString& title
                 answer = s->Answer(*mod, seat, prompt, offered);
         return offered.contains(answer) ? answer : offered.value(0, msg::OK);
     }
-    return MsgBox()->AskMessage(prompt, buttons, title);
+    return OnFreeMsgBox([&](frmMsgBox& box) { return box.AskMessage(prompt, buttons, title); });
+}
+
+int QtTable::OnFreeMsgBox(const std::function<int(frmMsgBox&)>& ask)
+{
+    // A question asked while the message box still waits for an earlier one (from something the
+    // earlier wait let run) gets a box of its own: one dialog cannot wait twice.
+    frmMsgBox* box = MsgBox();
+    if (!box->isVisible())
+        return ask(*box);
+    frmMsgBox nested(owner_);
+    return ask(nested);
 }
 
 void QtTable::ShowMessage(const QString& prompt, int buttons, const QString& title)
@@ -229,7 +240,10 @@ void QtTable::ShowMessage(const QString& prompt, int buttons, const QString& tit
         computers->Note(QString(prompt).replace(QLatin1Char('\t'), QStringLiteral("     ")));
         return;
     }
-    MsgBox()->ShowMessage(prompt, buttons, title);
+    OnFreeMsgBox([&](frmMsgBox& box) {
+        box.ShowMessage(prompt, buttons, title);
+        return 0;
+    });
 }
 
 bool QtTable::ShowTutorialCard(const QString& title, const TutorialCard& card, bool boxTicked)

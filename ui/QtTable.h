@@ -70,6 +70,8 @@ public:
 
     // The windows, each made when first asked for and then reused.
     frmMsgBox* MsgBox();
+    // Runs ask on the message box, or on a second one while the first is open.
+    int OnFreeMsgBox(const std::function<int(frmMsgBox&)>& ask);
     frmTutorial* Tutorial();
     frmWork* Work();
     frmAccept* Accept();

@@ -46,8 +46,17 @@ void ShowFloats(bool visible)
 
 int ExecModal(QDialog* dialog)
 {
+    // A command that asks for a window already waiting further down (one stepped aside for a
+    // pick, say) is given up: one dialog cannot wait twice, and the first wait still holds it.
+    static const char* const kWaiting = "execModalWaiting";
+    if (dialog->property(kWaiting).toBool()) {
+        dialog->raise();
+        return QDialog::Rejected;
+    }
+    dialog->setProperty(kWaiting, true);
     SetTopmost(dialog, true);
     const int result = dialog->exec();
     SetTopmost(dialog, false);
+    dialog->setProperty(kWaiting, false);
     return result;
 }

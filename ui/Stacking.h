@@ -12,5 +12,6 @@ void SetTopmost(QWidget* window, bool onTop);
 // Showing them leaves out the windows whose property kSteppedAside is true.
 void ShowFloats(bool visible);
 inline constexpr char kSteppedAside[] = "steppedAside";
-// Shows a dialog modally under the stacking rule; returns its result.
+// Shows a dialog modally under the stacking rule; returns its result. A dialog already waiting
+// further down is not run twice: the second call returns Rejected.
 int ExecModal(QDialog* dialog);

@@ -392,5 +392,9 @@ void Monkey::CloseStep()
         }
         return;
     }
+    // A window stepped aside for a pick still waits, hidden.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(top); d && d->property("execModalWaiting").toBool())
+            return d->reject();
     w_.close();
 }

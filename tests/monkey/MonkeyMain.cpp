@@ -14,9 +14,31 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <execinfo.h>
+#include <unistd.h>
+
+namespace {
+
+// A window asked to wait while it already waits answers nothing: the run fails there, with the
+// stack that asked.
+void WatchMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    const QByteArray text = message.toLocal8Bit();
+    std::fprintf(stderr, "%s\n", text.constData());
+    if (type == QtWarningMsg && message.contains(QLatin1String("Recursive call detected"))) {
+        void* frames[64];
+        backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+        std::fprintf(stdout, "FAILED: %s\n", text.constData());
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    qInstallMessageHandler(WatchMessages);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     GameApplication app(argc, argv);

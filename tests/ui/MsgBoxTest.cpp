@@ -1,5 +1,6 @@
 #include "flow/Table.h"
 #include "tests/support/ModalHelper.h"
+#include "ui/QtTable.h"
 #include "ui/frmMsgBox.h"
 
 #include <QLabel>
@@ -190,4 +191,29 @@ TEST(frmMsgBox, PointerIsTheArrowWhileOpenAndComesBackAfter)
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(frmMsgBox, AQuestionAskedWhileAnotherWaitsGetsABoxOfItsOwn)
+{
+    // Something the first question's wait lets run (a timer, a queued command) asks again: both
+    // questions are shown and each gets its own answer.
+    QWidget owner;
+    QtTable table(&owner);
+    QStringList asked;
+    int inner = -1;
+    ModalAnswers a;
+    a.On("frmMsgBox", [&](QWidget* d) {
+        const QString prompt = d->findChild<QLabel*>("lblMessage")->text();
+        asked << prompt;
+        if (prompt == "Outer?") {
+            inner = table.AskMessage("Inner?", int(msg::YesNo), "Test");
+            QTest::keyClick(d, Qt::Key_Y);
+        } else {
+            QTest::keyClick(d, Qt::Key_N);
+        }
+    });
+    const int outer = table.AskMessage("Outer?", int(msg::YesNo), "Test");
+    EXPECT_EQ(asked, (QStringList{"Outer?", "Inner?"}));
+    EXPECT_EQ(inner, int(msg::No));
+    EXPECT_EQ(outer, int(msg::Yes));
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(Stacking, ModalWindowsRiseAboveFloatingWindowsWhileOpen)
@@ -43,4 +44,20 @@ TEST(Stacking, ShowFloatsHidesAndShowsOnlyFloatingWindows)
     ShowFloats(true);
     EXPECT_TRUE(floating.isVisible());
     EXPECT_TRUE(floating.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(Stacking, ADialogAskedAgainWhileItWaitsIsGivenUpNotRunTwice)
+{
+    QDialog dialog;
+    int again = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        again = ExecModal(&dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.accept();
+    });
+    EXPECT_EQ(ExecModal(&dialog), QDialog::Accepted);
+    EXPECT_EQ(again, QDialog::Rejected);
+    // Once closed it runs again as before.
+    QTimer::singleShot(0, &dialog, [&] { dialog.reject(); });
+    EXPECT_EQ(ExecModal(&dialog), QDialog::Rejected);
 }
