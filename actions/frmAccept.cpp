@@ -200,6 +200,10 @@ bool frmAccept::BarterPrices() const { return !round_->CostItems().isEmpty(); }
 
 void frmAccept::Ask(MainFlow& flow, PermissionRound& round)
 {
+    // A round asked while another still waits here (from something that wait let run) is given
+    // up, as a Cancel would; the waiting round keeps its window.
+    if (round_)
+        return;
     flow_ = &flow;
     round_ = &round;
     pnlToolTip->hide();

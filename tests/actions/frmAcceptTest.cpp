@@ -94,6 +94,19 @@ TEST(frmAccept, NobodyToAskTheActingPlayerConfirms)
     }
 }
 
+TEST(frmAccept, ARoundAskedWhileAnotherWaitsIsGivenUpAndTheFirstGoesOn)
+{
+    AcceptFixture f(vocab::Barter, 1);
+    bool second = true;
+    const bool accepted = f.Ask(Permitters::Nobody(), 0, 0, [&](frmAccept& w) {
+        second = AskPermission(f.flow, "Another road.", Permitters::Nobody(), 0, 0);
+        EXPECT_EQ(w.lblMessage->text(), "Build a road.");
+        Click(w.cmdAccept);
+    });
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(accepted);
+}
+
 TEST(frmAccept, NewPathAsksTheNextRoutesOwners)
 {
     AcceptFixture f(vocab::Barter, 3);
