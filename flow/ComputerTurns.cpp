@@ -46,7 +46,12 @@ struct ComputerTurns::Busy_ {
     }
     ~Busy_()
     {
-        if (--turns.depth_ == 0 && turns.onThinking)
+        if (--turns.depth_ > 0)
+            return;
+        turns.retired_.clear();
+        turns.abandoned_ = false;
+        turns.acting_ = 0;
+        if (turns.onThinking)
             turns.onThinking(false);
     }
     ComputerTurns& turns;
@@ -132,10 +137,29 @@ void ComputerTurns::Note(const QString& line)
     emit Noted(line);
 }
 
+template <typename Move>
+void ComputerTurns::Moving(Move&& move)
+{
+    const Busy_ busy(*this);
+    if (depth_ > 1) {
+        move();
+        return;
+    }
+    try {
+        move();
+    } catch (const Abandoned&) {
+        // The game it was made for is gone; the new one starts with nothing of it.
+    }
+}
+
 void ComputerTurns::NewGameStarted()
 {
-    for (auto& s : seats_)
+    for (auto& s : seats_) {
+        if (Busy() && s)
+            retired_.push_back(std::move(s));
         s.reset();
+    }
+    abandoned_ = Busy();
     record_.clear();
     doneKey_ = -1;
     done_ = {};
@@ -168,11 +192,15 @@ void ComputerTurns::Pause()
     const int ms = PauseMs(pace_);
     if (ms <= 0) {
         QCoreApplication::processEvents();
+        if (abandoned_)
+            throw Abandoned{};
         return;
     }
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
+    if (abandoned_)
+        throw Abandoned{};
 }
 
 // A move the seat made: told in words, then the pause.
@@ -259,7 +287,11 @@ bool ComputerTurns::PicksNow() const { return mod_.Step == 3 && IsComputer(mod_.
 
 void ComputerTurns::MakePick()
 {
-    const Busy_ busy(*this);
+    Moving([this] { Pick(); });
+}
+
+void ComputerTurns::Pick()
+{
     const int picker = mod_.Flow.ActingPlayer;
     const QList<ai::Cell> allowed = Cells(mod_, placement::CanPick);
     if (allowed.isEmpty())
@@ -314,7 +346,12 @@ bool ComputerTurns::ActNow()
 {
     if (Idle() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
-    const Busy_ busy(*this);
+    Moving([this] { ActOnce(); });
+    return true;
+}
+
+void ComputerTurns::ActOnce()
+{
     const int generation = mod_.Generation, step = mod_.Step;
     const int key = generation * 10 + step;
     if (key != doneKey_) {
@@ -340,7 +377,7 @@ bool ComputerTurns::ActNow()
             done_[size_t(seat)] = true;
             ActFor(seat, step);
             if (stepOver())
-                return true;
+                return;
         }
         if (!AnyPerson() && AllActed()) {
             endStep();
@@ -349,7 +386,7 @@ bool ComputerTurns::ActNow()
             Note(QStringLiteral("%1 passes the turn.").arg(Name(seat)));
             Pause();
         }
-        return true;
+        return;
     }
 
     for (int seat = 1; seat <= vocab::MaxPlayers; ++seat) {
@@ -358,12 +395,11 @@ bool ComputerTurns::ActNow()
         done_[size_t(seat)] = true;
         ActFor(seat, step);
         if (stepOver())
-            return true;
+            return;
     }
     // The computer seats agree to end the step; with people at the table, they end it.
     if (!AnyPerson())
         endStep();
     else if (onMoved)
         onMoved();
-    return true;
 }

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class MainFlow;
 class MutuMod;
@@ -61,7 +62,8 @@ public:
     // The move record of the game: one line per computer move, in order.
     const QStringList& Record() const { return record_; }
     void Note(const QString& line);
-    // A new or loaded game starts its record and its seats afresh.
+    // A new or loaded game starts its record and its seats afresh. A move still under way (a
+    // game replaced while it paused) stops at its next pause; its seats live until it returns.
     void NewGameStarted();
 
     // Why a person's command must wait now, or "" when it may run.
@@ -76,7 +78,13 @@ signals:
 
 private:
     struct Busy_;
+    struct Abandoned {};
+    // Runs a move as the outermost one or inside one; a move abandoned ends quietly at the top.
+    template <typename Move>
+    void Moving(Move&& move);
     void Tick();
+    void ActOnce();
+    void Pick();
     void Pause();
     void ActFor(int seat, int step);
     void PlaceCity(int seat);
@@ -92,6 +100,9 @@ private:
     int depth_ = 0;
     int acting_ = 0;
     std::array<std::unique_ptr<ai::Seat>, 7> seats_;
+    // Seats of a replaced game whose move is still on the stack.
+    std::vector<std::unique_ptr<ai::Seat>> retired_;
+    bool abandoned_ = false;
     // The step whose moves are done, and by whom; failed attempts to end it.
     int doneKey_ = -1;
     std::array<bool, 7> done_{};

@@ -827,7 +827,7 @@ void frmMain::ShowRecentGames()
         entry->setToolTip(path);
         mnuGame->insertAction(mnuGRecentSep, entry);
         connect(entry, &QAction::triggered, this, [this, path] {
-            if (ChangesSavedOrDiscarded())
+            if (!Refused(QStringLiteral("Load Game")) && ChangesSavedOrDiscarded())
                 GameFileCommand([this, path] { return Loaded(gamefiles::LoadGameFile(flow_, path)); });
         });
         mnuGRecent << entry;

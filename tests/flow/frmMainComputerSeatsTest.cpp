@@ -363,6 +363,54 @@ TEST(ComputerSeats, WhileAComputerMovesThePersonWaits)
     EXPECT_EQ(g.w->lblStatus->text(), QStringLiteral("%1 is played by the computer.").arg(g.mod.Players(2)->Name()));
 }
 
+// A game put away while a computer player's move pauses: a recent game waits like every other
+// game command, and when the game is replaced under the move all the same, the move stops at its
+// pause with nothing more done for the old game (its seats stay alive until it has returned).
+TEST(ComputerSeats, AGameReplacedWhileAComputerMovesStopsThatMove)
+{
+    QTemporaryDir files;
+    const QString path = files.filePath("recent.svg");
+    SeatedGame g(vocab::Barter, {false, true, true});
+    g.Computers().SetPace(ComputerTurns::Pace::Fast, false);
+    ASSERT_TRUE(savegame::SaveGame(path, g.mod, {}, nullptr));
+    g.mod.Flow.GameFileName = path;
+    g.flow.RunCommand(QStringLiteral("Load Game File"));
+    ASSERT_EQ(g.w->mnuGRecent.size(), 1);
+    g.mod.Flow.GameFileName.clear();
+
+    QString status;
+    bool replaced = false;
+    QStringList afterMove;
+    const auto shown = g.Computers().onThinking;
+    g.Computers().onThinking = [&](bool thinking) {
+        if (!thinking && replaced && afterMove.isEmpty())
+            afterMove = g.Computers().Record();
+        shown(thinking);
+    };
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (replaced || !g.Computers().Busy())
+            return;
+        replaced = true;
+        g.w->mnuGRecent[0]->trigger();
+        status = g.w->lblStatus->text();
+        g.Computers().NewGameStarted();
+    });
+    probe.start(5);
+    for (int i = 0; i < 3000 && afterMove.isEmpty(); ++i)
+        QTest::qWait(2);
+    probe.stop();
+    ASSERT_TRUE(replaced) << "the computer never moved";
+    EXPECT_EQ(status, "A computer player is moving. Please wait until the move is over.");
+    EXPECT_TRUE(g.mod.Flow.GameFileName.isEmpty()) << "the recent game was not loaded";
+    ASSERT_EQ(afterMove.size(), 1) << afterMove.join("\n").toStdString();
+    EXPECT_TRUE(afterMove[0].startsWith("Computer players: "));
+    // The game goes on: both computer players place their cities.
+    g.Settle();
+    EXPECT_TRUE(g.mod.Cities(2, 1) && !g.mod.Cities(2, 1)->Location().isEmpty());
+    EXPECT_TRUE(g.mod.Cities(3, 1) && !g.mod.Cities(3, 1)->Location().isEmpty());
+}
+
 // A game saved in the middle of a round of turns loads with its computer seats, which take up
 // their turns again, and is played to its end.
 TEST(ComputerSeats, ASavedGameKeepsItsComputerSeatsMidRound)
