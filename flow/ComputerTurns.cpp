@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace {
 
@@ -164,6 +163,7 @@ void ComputerTurns::NewGameStarted()
     doneKey_ = -1;
     done_ = {};
     endFailures_ = 0;
+    noPickTold_ = false;
     counts_.clear();
     seen_.clear();
     if (Seated()) {
@@ -176,8 +176,29 @@ void ComputerTurns::NewGameStarted()
     }
 }
 
+int ComputerTurns::StillToAct() const
+{
+    if (!Seated() || mod_.Step < 0 || mod_.Step > 2)
+        return 0;
+    const int key = mod_.Generation * 10 + mod_.Step;
+    for (int seat = 1; seat <= vocab::MaxPlayers; ++seat)
+        if (IsComputer(seat) && (key != doneKey_ || !done_[size_t(seat)]))
+            return seat;
+    return 0;
+}
+
 QString ComputerTurns::Refusal(const QString& command) const
 {
+    // A person's agreement to end the step cannot speak for computer players that have not
+    // made their moves in it yet.
+    if (command == QLatin1String("End Phase") && !Busy()) {
+        const int seat = StillToAct();
+        if (seat == 0)
+            return {};
+        if (mod_.GameType == vocab::MakingMoney)
+            return QStringLiteral("%1 has not had a turn in this step yet.").arg(Name(seat));
+        return QStringLiteral("The computer players have not finished this step yet.");
+    }
     if (!Busy())
         return {};
     if (command.startsWith(QLatin1String("Save")))
@@ -285,17 +306,25 @@ void ComputerTurns::ActFor(int seat, int step)
 
 bool ComputerTurns::PicksNow() const { return mod_.Step == 3 && IsComputer(mod_.Flow.ActingPlayer); }
 
-void ComputerTurns::MakePick()
+bool ComputerTurns::MakePick()
 {
+    if (Cells(mod_, placement::CanPick).isEmpty()) {
+        if (!noPickTold_) {
+            noPickTold_ = true;
+            const bool bank = mod_.Click.AnchorLocation.isEmpty();
+            Note(QStringLiteral("%1 has no city that may become the %2.")
+                     .arg(Name(mod_.Flow.ActingPlayer), bank ? QStringLiteral("Bank") : QStringLiteral("Capitol")));
+        }
+        return false;
+    }
     Moving([this] { Pick(); });
+    return true;
 }
 
 void ComputerTurns::Pick()
 {
     const int picker = mod_.Flow.ActingPlayer;
     const QList<ai::Cell> allowed = Cells(mod_, placement::CanPick);
-    if (allowed.isEmpty())
-        throw std::runtime_error("The computer player has no city it may pick.");
     ai::Cell cell = SeatAt(picker)->Pick(mod_, picker, allowed);
     if (!allowed.contains(cell))
         cell = allowed.first();
@@ -325,10 +354,8 @@ bool ComputerTurns::Idle() const
         return true;
     if (mod_.GameType == vocab::MakingMoney)
         return !IsComputer(OnTurn());
-    const int key = mod_.Generation * 10 + mod_.Step;
-    for (int seat = 1; seat <= vocab::MaxPlayers; ++seat)
-        if (IsComputer(seat) && (key != doneKey_ || !done_[size_t(seat)]))
-            return false;
+    if (StillToAct() != 0)
+        return false;
     return AnyPerson() || endFailures_ >= kEndAttempts;
 }
 

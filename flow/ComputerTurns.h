@@ -49,9 +49,10 @@ public:
     // The strategy of a computer seat (nullptr for a person or an empty seat).
     ai::Seat* SeatAt(int seat);
 
-    // The Banker or the President to pick is a computer seat: it picks now.
+    // The Banker or the President to pick is a computer seat: it picks now. False when it has
+    // no city it may pick (the game cannot go on; the people may load or begin another).
     bool PicksNow() const;
-    void MakePick();
+    bool MakePick();
 
     // Does whatever the computer seats have to do now, if nothing else is under way; true when
     // something was done. Runs by itself on a timer while a game with computer seats goes on.
@@ -85,6 +86,8 @@ private:
     void Tick();
     void ActOnce();
     void Pick();
+    // A computer seat that has not yet made its moves in this step (0 none).
+    int StillToAct() const;
     void Pause();
     void ActFor(int seat, int step);
     void PlaceCity(int seat);
@@ -107,6 +110,7 @@ private:
     int doneKey_ = -1;
     std::array<bool, 7> done_{};
     int endFailures_ = 0;
+    bool noPickTold_ = false;
     std::map<QString, int> counts_, seen_;
     int links_ = 0;
     QStringList record_;

@@ -255,10 +255,8 @@ bool QtTable::ShowTutorialCard(const QString& title, const TutorialCard& card, b
 
 void QtTable::WaitForPick()
 {
-    if (computers && computers->PicksNow()) {
-        computers->MakePick();
+    if (computers && computers->PicksNow() && computers->MakePick())
         return;
-    }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

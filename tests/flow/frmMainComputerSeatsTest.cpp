@@ -411,6 +411,40 @@ TEST(ComputerSeats, AGameReplacedWhileAComputerMovesStopsThatMove)
     EXPECT_TRUE(g.mod.Cities(3, 1) && !g.mod.Cities(3, 1)->Location().isEmpty());
 }
 
+// A person's agreement to end a step does not speak for computer players that have not made
+// their moves in it yet; once they have, the step ends. A computer Banker left with no city to
+// pick says so once and the program waits for the people instead of failing.
+TEST(ComputerSeats, AStepEndsOnlyAfterTheComputersHaveMoved)
+{
+    {
+        SeatedGame g(vocab::Barter, {false, true});
+        g.Settle();
+        g.PlacePersonsCity(1);
+        g.w->mnuEndPhase->trigger();
+        ASSERT_EQ(g.mod.Step, 1);
+        // The computer has not planned its production yet.
+        g.w->mnuEndPhase->trigger();
+        EXPECT_EQ(g.w->lblStatus->text(), "The computer players have not finished this step yet.");
+        EXPECT_EQ(g.mod.Step, 1);
+        g.Settle();
+        EXPECT_EQ(g.Computers().Record().filter("set the resource production").size(), 1);
+        g.w->mnuEndPhase->trigger();
+        EXPECT_EQ(g.mod.Step, 2);
+    }
+    // The Banker's pick with no city of the Banker's on the board.
+    SeatedGame g(vocab::MakingMoney, {false, true});
+    const int banker = g.mod.Flow.Banker;
+    g.mod.Flow.Computer[size_t(banker)] = true;
+    g.mod.Step = 3;
+    g.mod.Flow.ActingPlayer = int16_t(banker);
+    g.mod.Click.AnchorLocation.clear();
+    ASSERT_TRUE(g.Computers().PicksNow());
+    EXPECT_FALSE(g.Computers().MakePick());
+    EXPECT_FALSE(g.Computers().MakePick());
+    EXPECT_EQ(g.Computers().Record().filter("has no city that may become the Bank.").size(), 1);
+    g.mod.Step = 0;
+}
+
 // A game saved in the middle of a round of turns loads with its computer seats, which take up
 // their turns again, and is played to its end.
 TEST(ComputerSeats, ASavedGameKeepsItsComputerSeatsMidRound)
