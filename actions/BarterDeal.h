@@ -17,6 +17,7 @@ public:
     // "Barter" in the Barter game, "Distribution" otherwise.
     QString Caption() const;
     QString CityName(int side) const { return names_[size_t(side)]; }
+    QString Location(int side) const { return side == 0 ? city1_ : city2_; }
     bool MustBalance() const { return mustBalance_; }
     int Count(int side, int r) const { return counts_[size_t(side)][size_t(r)]; }
 

@@ -25,6 +25,7 @@ public:
     TradeDeal(MutuMod& mod, const QString& city1, const QString& city2);
 
     QString CityName(int side) const { return names_[size_t(side)]; }
+    QString Location(int side) const { return side == 0 ? city1_ : city2_; }
     bool MoneyTab() const { return moneyTab_; }      // Making Money only
     bool PricesShown() const { return moneyTab_; }   // sliders and "Set Price"
     const Side& SideAt(int s) const { return sides_[size_t(s)]; }

@@ -49,12 +49,18 @@ frmBarter::frmBarter(QWidget* parent)
         "QLabel[role=\"resname\"] { font-weight: bold; }"
         "QLabel[role=\"count\"] { font-size: 15px; font-weight: bold; background: white;"
         "  border: 1px solid #9aa4ad; border-radius: 3px; min-width: 36px; min-height: 24px; }"
-        "#lblBalance { font-size: 15px; font-weight: bold; color: #7a2e1e; min-width: 24px; }"));
+        "#lblBalance { font-size: 15px; font-weight: bold; color: #7a2e1e; min-width: 24px; }"
+        "#lblOffer { font-weight: bold; color: #3b3320; }"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(8);
+    lblOffer = new QLabel(this);
+    lblOffer->setObjectName(QStringLiteral("lblOffer"));
+    lblOffer->setWordWrap(true);
+    lblOffer->hide();
+    layout->addWidget(lblOffer);
     BuildSides(layout);
 
     auto* balance = new QHBoxLayout;
@@ -169,9 +175,12 @@ void frmBarter::BuildSides(QVBoxLayout* layout)
     layout->addLayout(grid);
 }
 
-bool frmBarter::Exchange(BarterDeal& deal)
+bool frmBarter::Exchange(BarterDeal& deal, const QString& offer)
 {
     deal_ = &deal;
+    fixed_ = !offer.isEmpty();
+    lblOffer->setText(offer);
+    lblOffer->setVisible(fixed_);
     setWindowTitle(deal.Caption());
     for (int s = 0; s < 2; ++s)
         lblCity[size_t(s)]->setText(deal.CityName(s));
@@ -179,6 +188,7 @@ bool frmBarter::Exchange(BarterDeal& deal)
     cmdOK->setFocus();
     const bool ok = ExecModal(this) == QDialog::Accepted;
     deal_ = nullptr;
+    fixed_ = false;
     return ok;
 }
 
@@ -188,9 +198,11 @@ void frmBarter::Refresh()
     for (int r = 0; r < 5; ++r) {
         lblRes[size_t(r)]->setText(QString::number(deal.Count(0, r)));
         lblRes[size_t(r + 7)]->setText(QString::number(deal.Count(1, r)));
-        cmdRight[size_t(r)]->setEnabled(deal.RightEnabled(r));
-        cmdLeft[size_t(r)]->setEnabled(deal.LeftEnabled(r));
+        cmdRight[size_t(r)]->setEnabled(deal.RightEnabled(r) && !fixed_);
+        cmdLeft[size_t(r)]->setEnabled(deal.LeftEnabled(r) && !fixed_);
     }
+    // An offer is answered as it stands.
+    cmdReset->setEnabled(!fixed_);
     lblBalance->setText(deal.BalanceText());
     imgLeft->setVisible(deal.LeftArrowShown());
     imgRight->setVisible(deal.RightArrowShown());

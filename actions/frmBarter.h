@@ -19,9 +19,11 @@ class frmBarter : public QDialog {
 public:
     explicit frmBarter(QWidget* parent = nullptr);
 
-    // Shows the deal modally; true for "&OK", false for "&Cancel" or closing.
-    bool Exchange(BarterDeal& deal);
+    // Shows the deal modally; true for "&OK", false for "&Cancel" or closing. With an offer (a
+    // computer player's, in words) the deal is shown fixed: the person accepts or refuses it.
+    bool Exchange(BarterDeal& deal, const QString& offer = {});
 
+    QLabel* lblOffer = nullptr; // shown with an offer only
     std::array<QFrame*, 2> fraCity{};
     std::array<QLabel*, 2> lblCity{};
     // lblRes[r] the first city's count, lblRes[r + 7] the second's.
@@ -43,4 +45,5 @@ private:
     void Refresh();
 
     BarterDeal* deal_ = nullptr;
+    bool fixed_ = false;
 };

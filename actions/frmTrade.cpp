@@ -45,12 +45,18 @@ frmTrade::frmTrade(QWidget* parent)
         "  border-radius: 3px; margin: 0 6px; }"
         "QLabel[role=\"resname\"] { font-weight: bold; font-size: 14px; }"
         "QLabel[role=\"price\"] { font-size: 15px; font-weight: bold; background: white;"
-        "  border: 1px solid #9aa4ad; border-radius: 3px; padding: 2px 6px; min-width: 64px; }"));
+        "  border: 1px solid #9aa4ad; border-radius: 3px; padding: 2px 6px; min-width: 64px; }"
+        "#lblOffer { font-weight: bold; color: #3b3320; }"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
+    lblOffer = new QLabel(this);
+    lblOffer->setObjectName(QStringLiteral("lblOffer"));
+    lblOffer->setWordWrap(true);
+    lblOffer->hide();
+    layout->addWidget(lblOffer);
 
     auto* sides = new QHBoxLayout;
     sides->setSpacing(10);
@@ -174,9 +180,12 @@ QFrame* frmTrade::BuildSide(int s)
     return frame;
 }
 
-bool frmTrade::Exchange(TradeDeal& deal)
+bool frmTrade::Exchange(TradeDeal& deal, const QString& offer)
 {
     deal_ = &deal;
+    fixed_ = !offer.isEmpty();
+    lblOffer->setText(offer);
+    lblOffer->setVisible(fixed_);
     SetUpTabs();
     for (int s = 0; s < 2; ++s)
         lblCity[size_t(s)]->setText(deal.CityName(s));
@@ -184,6 +193,7 @@ bool frmTrade::Exchange(TradeDeal& deal)
     cmdOK->setFocus();
     const bool ok = ExecModal(this) == QDialog::Accepted;
     deal_ = nullptr;
+    fixed_ = false;
     return ok;
 }
 
@@ -218,7 +228,7 @@ void frmTrade::Refresh()
             const QSignalBlocker quiet(Slider1[size_t(s)]);
             Slider1[size_t(s)]->setRange(0, side.SliderMax);
             Slider1[size_t(s)]->setValue(side.Slider);
-            Slider1[size_t(s)]->setEnabled(side.SliderEnabled);
+            Slider1[size_t(s)]->setEnabled(side.SliderEnabled && !fixed_);
         }
         for (int r = 0; r < 5; ++r)
             lblRes[size_t(r + 6 * s)]->setText(QString::number(deal.Count(s, r)));
@@ -226,7 +236,10 @@ void frmTrade::Refresh()
         lblResName[size_t(s)]->setText(deal.ResName(s));
         lblSetPrice[size_t(s)]->setText(deal.PriceText(s));
         cmdPrice[size_t(s)]->setVisible(deal.PricesShown() && side.Tab != kMoneyTab + 1);
-        cmdPrice[size_t(s)]->setEnabled(side.PriceEnabled);
-        cmdArrow[size_t(s)]->setEnabled(side.ArrowEnabled);
+        cmdPrice[size_t(s)]->setEnabled(side.PriceEnabled && !fixed_);
+        cmdArrow[size_t(s)]->setEnabled(side.ArrowEnabled && !fixed_);
     }
+    // An offer is answered as it stands. The tabs still show each resource's price: looking
+    // changes nothing in the deal.
+    cmdReset->setEnabled(!fixed_);
 }

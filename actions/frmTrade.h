@@ -21,9 +21,11 @@ class frmTrade : public QDialog {
 public:
     explicit frmTrade(QWidget* parent = nullptr);
 
-    // Shows the deal modally; true for "&OK", false for "&Cancel" or closing.
-    bool Exchange(TradeDeal& deal);
+    // Shows the deal modally; true for "&OK", false for "&Cancel" or closing. With an offer (a
+    // computer player's, in words) the deal is shown fixed: the person accepts or refuses it.
+    bool Exchange(TradeDeal& deal, const QString& offer = {});
 
+    QLabel* lblOffer = nullptr; // shown with an offer only
     std::array<QFrame*, 2> fraSide{};
     std::array<QLabel*, 2> lblCity{};
     std::array<EvenTabs*, 2> tabStrip{};
@@ -46,4 +48,5 @@ private:
     void Refresh();
 
     TradeDeal* deal_ = nullptr;
+    bool fixed_ = false;
 };

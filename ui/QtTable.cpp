@@ -4,6 +4,7 @@
 
 #include "actions/BarterDeal.h"
 #include "actions/Education.h"
+#include "actions/ExchangeOffer.h"
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "actions/TradeDeal.h"
@@ -391,35 +392,38 @@ void QtTable::ChooseEducationCost(EducationCost& cost)
 
 namespace {
 // An exchange between a proposer and a partner, either of whom may be a computer seat: a
-// computer proposes on its own, a person in the window; a computer partner answers, and a
-// person partner of a computer's proposal is asked.
+// computer proposes on its own, a person in the window; a computer partner answers. A person
+// partner of a computer's proposal sees it in the window fixed, in words, and accepts or
+// refuses it as it stands: the computer weighed that exchange, not one the person remade.
 template <class Deal>
-bool Exchange(QtTable& table, Deal& deal, const std::function<bool(Deal&)>& window,
+bool Exchange(QtTable& table, Deal& deal, const std::function<bool(Deal&, const QString&)>& window,
               bool (ai::Seat::*propose)(const MutuMod&, int, Deal&),
               bool (ai::Seat::*agrees)(const MutuMod&, int, const Deal&), const QString& what)
 {
     ComputerTurns* computers = table.computers;
     MutuMod* mod = table.mod;
     if (!computers || !mod || !computers->Seated())
-        return window(deal);
+        return window(deal, {});
     const int first = ai::SeatOf(*mod, deal.CityName(0)), second = ai::SeatOf(*mod, deal.CityName(1));
     ai::Seat* proposer = computers->SeatAt(first);
     ai::Seat* partner = computers->SeatAt(second);
+    auto nameOf = [&](int seat, const QString& otherwise) {
+        const CPlayer* p = mod->Players(seat);
+        return p ? p->Name() : otherwise;
+    };
     if (proposer) {
         if (!(proposer->*propose)(*mod, first, deal))
             return false;
         if (second == first || partner)
             return second == first || (partner->*agrees)(*mod, second, deal);
-        // A person is offered the computer's exchange in the window itself.
-        return window(deal);
+        return window(deal, exchangeoffer::Text(*mod, nameOf(first, deal.CityName(0)), deal));
     }
-    if (!window(deal))
+    if (!window(deal, {}))
         return false;
     if (!partner || second == first)
         return true;
     const bool yes = (partner->*agrees)(*mod, second, deal);
-    const CPlayer* p = mod->Players(second);
-    const QString name = p ? p->Name() : deal.CityName(1);
+    const QString name = nameOf(second, deal.CityName(1));
     const QString answer = yes ? QStringLiteral("%1 accepts the %2.").arg(name, what)
                                : QStringLiteral("%1 refuses the %2.").arg(name, what);
     computers->Note(answer);
@@ -430,18 +434,18 @@ bool Exchange(QtTable& table, Deal& deal, const std::function<bool(Deal&)>& wind
 
 bool QtTable::Barter(BarterDeal& deal)
 {
-    return Exchange<BarterDeal>(*this, deal, [this](BarterDeal& d) { return BarterWindow()->Exchange(d); },
-                                &ai::Seat::ProposeBarter, &ai::Seat::AgreesToBarter, QStringLiteral("barter"));
+    return Exchange<BarterDeal>(
+        *this, deal, [this](BarterDeal& d, const QString& offer) { return BarterWindow()->Exchange(d, offer); },
+        &ai::Seat::ProposeBarter, &ai::Seat::AgreesToBarter, QStringLiteral("barter"));
 }
 
 bool QtTable::Trade(TradeDeal& deal)
 {
-    return Exchange<TradeDeal>(*this, deal, [this](TradeDeal& d) { return TradeWindow()->Exchange(d); },
-                               &ai::Seat::ProposeTrade, &ai::Seat::AgreesToTrade, QStringLiteral("trade"));
+    return Exchange<TradeDeal>(
+        *this, deal, [this](TradeDeal& d, const QString& offer) { return TradeWindow()->Exchange(d, offer); },
+        &ai::Seat::ProposeTrade, &ai::Seat::AgreesToTrade, QStringLiteral("trade"));
 }
 
-// A computer Banker issues what its customer asks for before the window opens; a computer
-// customer says what it wants and decides once the Banker has issued.
 bool QtTable::ManageFinances(FinanceDeal& deal)
 {
     const int customer = ComputerOf(deal.CustomerName()), banker = ComputerOf(deal.BankerName());
