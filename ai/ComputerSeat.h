@@ -46,6 +46,7 @@ public:
     bool AgreesToTrade(const MutuMod& mod, int seat, const TradeDeal& deal) override;
     void Issue(const MutuMod& mod, int seat, FinanceDeal& deal, int loansAsked) override;
     int LoansWanted(const MutuMod& mod, int seat, const FinanceDeal& deal) override;
+    int LendingLimit(const MutuMod& mod, int seat, const FinanceDeal& deal) override;
     bool Borrow(const MutuMod& mod, int seat, FinanceDeal& deal) override;
     void DistributeFund(const MutuMod& mod, int seat, FundDistribution& distribution) override;
     bool JoinsAuction(const MutuMod& mod, int seat, const AuctionNotice& notice) override;

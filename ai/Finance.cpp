@@ -1,6 +1,7 @@
 // Making Money's finance and government. Money decides the rank, so the seat keeps what it has:
 // it borrows nothing it cannot put to work and repays before the generation-3 balance falls
-// due; as the Banker it issues money only to lend it to a customer who asks. A campaign costs
+// due; as the Banker it issues money only to lend it to a customer who asks, and a person at
+// the window gets loans on demand up to a limit. A campaign costs
 // no money when backed by the people of cities joined to the Bank (every thousand weighs ten
 // votes), so the seat backs itself with all of them and half its money; as President it hands
 // the fund to itself.
@@ -39,6 +40,18 @@ int ComputerSeat::LoansWanted(const MutuMod&, int, const FinanceDeal&)
 {
     const DecisionClock clock(*this);
     return loansPlanned_;
+}
+
+// Lending pays the Banker: the interest of every generation and, at the game's end, the whole
+// balance come to it, and new money costs it nothing. So it lends a person what he asks, up to
+// five loans owed: beyond that a debt may outgrow what he can pay, and an auction of his goods
+// seldom covers it.
+constexpr int kLendingLimit = 1000;
+
+int ComputerSeat::LendingLimit(const MutuMod&, int, const FinanceDeal& deal)
+{
+    const DecisionClock clock(*this);
+    return deal.CustomerShown() ? kLendingLimit : 0;
 }
 
 void ComputerSeat::Issue(const MutuMod&, int, FinanceDeal& deal, int loansAsked)

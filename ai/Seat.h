@@ -89,6 +89,9 @@ public:
     // customer borrows or repays; true for "&OK".
     virtual void Issue(const MutuMod& mod, int seat, FinanceDeal& deal, int loansAsked) = 0;
     virtual int LoansWanted(const MutuMod& mod, int seat, const FinanceDeal& deal) = 0;
+    // A person's visit to the seat as Banker: the balance up to which it lends him on demand
+    // (FinanceDeal::SetLendingLimit), since what he will ask is known only in the window.
+    virtual int LendingLimit(const MutuMod& mod, int seat, const FinanceDeal& deal) = 0;
     virtual bool Borrow(const MutuMod& mod, int seat, FinanceDeal& deal) = 0;
     // The President hands out the whole fund.
     virtual void DistributeFund(const MutuMod& mod, int seat, FundDistribution& distribution) = 0;

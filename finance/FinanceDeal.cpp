@@ -46,6 +46,8 @@ void FinanceDeal::Right()
 {
     if (!RightEnabled() || !CustomerShown())
         return;
+    if (bankMoney_ < 200)
+        Up(); // lent on demand
     custMoney_ += 200;
     custBalance_ += 200;
     bankMoney_ -= 200;

@@ -24,12 +24,19 @@ public:
     QString Money(int hundreds) const;
 
     bool UpEnabled() const { return true; }
-    bool RightEnabled() const { return bankMoney_ >= 200; }
+    bool RightEnabled() const { return lendingLimit_ > 0 ? WithinLimit() : bankMoney_ >= 200; }
     bool LeftEnabled() const { return slider_ > 0; }
     bool SliderEnabled() const { return sliderEnabled_; }
     int SliderMax() const { return sliderMax_; }
     int SliderStep() const { return sliderStep_; }
     int Slider() const { return slider_; }
+
+    // A Banker who is not at the window (the computer) lends on demand up to a limit of the
+    // customer's balance: a loan the bank cannot cover is issued as new money at that moment.
+    // The customer never waits for an issue, and money nobody borrows is never issued. 0 (the
+    // default): any loan the bank's money covers. Kept over "&Reset".
+    void SetLendingLimit(int balance) { lendingLimit_ = balance; }
+    int LendingLimit() const { return lendingLimit_; }
 
     void Reset();
     void Up();
@@ -54,6 +61,7 @@ public:
 
 private:
     void UpdateSlider(int money);
+    bool WithinLimit() const { return CustomerShown() && custBalance_ + 200 <= lendingLimit_; }
 
     QString currency_, bankerName_, customerName_;
     int banker_, customer_;
@@ -62,4 +70,5 @@ private:
     int bankMoney_ = 0, custMoney_ = 0, custBalance_ = 0;
     int slider_ = 0, sliderMax_ = 1, sliderStep_ = 10;
     bool sliderEnabled_ = false;
+    int lendingLimit_ = 0;
 };

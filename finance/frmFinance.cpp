@@ -5,6 +5,7 @@
 #include "ui/ArtIcons.h"
 #include "ui/Stacking.h"
 #include "ui/DialogButtons.h"
+#include "ui/SeatMark.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -66,12 +67,18 @@ frmFinance::frmFinance(QWidget* parent)
         "QLabel[role=\"caption\"] { color: #5a4e33; }"
         "QLabel[role=\"money\"] { font-size: 15px; font-weight: bold; background: white;"
         "  border: 1px solid #9aa4ad; border-radius: 3px; min-width: 110px; min-height: 26px; padding: 0 6px; }"
-        "QLabel[role=\"amount\"] { font-weight: bold; color: #2f5d1f; }"));
+        "QLabel[role=\"amount\"] { font-weight: bold; color: #2f5d1f; }"
+        "#lblNote { font-weight: bold; color: #3b3320; }"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(10);
+    lblNote = new QLabel(this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    lblNote->hide();
+    layout->addWidget(lblNote);
     auto* sides = new QHBoxLayout;
     sides->setSpacing(10);
     sides->addWidget(BankSide());
@@ -86,10 +93,15 @@ frmFinance::frmFinance(QWidget* parent)
     layout->addLayout(buttons.Row);
 
     connect(cmdReset, &QPushButton::clicked, this, [this] {
-        deal_->Reset();
-        Refresh();
+        issues_ = 0;
+        Restart();
     });
     connect(cmdUp, &QToolButton::clicked, this, [this] {
+        if (ComputerCustomer) {
+            ++issues_;
+            Restart();
+            return;
+        }
         deal_->Up();
         Refresh();
     });
@@ -190,21 +202,33 @@ QFrame* frmFinance::CustomerSide()
     return side;
 }
 
-bool frmFinance::Manage(FinanceDeal& deal)
+bool frmFinance::Manage(FinanceDeal& deal, const QString& note)
 {
     deal_ = &deal;
-    lblPlayer[0]->setText(deal.BankerName());
-    lblPlayer[1]->setText(deal.CustomerName());
+    lblNote->setText(note);
+    lblNote->setVisible(!note.isEmpty());
+    lblPlayer[0]->setText(seatmark::Named(deal.BankerName(), Computer(0)));
+    lblPlayer[1]->setText(seatmark::Named(deal.CustomerName(), Computer(1)));
     lblBalance->setText(deal.BalanceCaption());
     // The Banker dealing with himself sees only the bank.
     middle_->setVisible(deal.CustomerShown());
     fraSide[1]->setVisible(deal.CustomerShown());
-    deal.Reset();
-    Refresh();
+    issues_ = 0;
+    Restart();
     cmdOK->setFocus();
     const bool ok = ExecModal(this) == QDialog::Accepted;
     deal_ = nullptr;
     return ok;
+}
+
+void frmFinance::Restart()
+{
+    deal_->Reset();
+    for (int k = 0; k < issues_; ++k)
+        deal_->Up();
+    if (ComputerCustomer)
+        ComputerCustomer(*deal_);
+    Refresh();
 }
 
 void frmFinance::Refresh()
@@ -213,16 +237,16 @@ void frmFinance::Refresh()
     lblBankMoney->setText(deal.Money(deal.BankMoney()));
     lblCustMoney->setText(deal.Money(deal.CustMoney()));
     lblCustBalance->setText(deal.Money(deal.CustBalance()));
-    cmdUp->setEnabled(deal.UpEnabled());
-    cmdRight->setEnabled(deal.RightEnabled());
+    cmdUp->setEnabled(deal.UpEnabled() && !Computer(0));
+    cmdRight->setEnabled(deal.RightEnabled() && !Computer(1));
     {
         const QSignalBlocker quiet(sldCustPay);
         sldCustPay->setMaximum(deal.SliderMax());
         sldCustPay->setTickInterval(deal.SliderStep());
         sldCustPay->setPageStep(deal.SliderStep());
         sldCustPay->setValue(deal.Slider());
-        sldCustPay->setEnabled(deal.SliderEnabled());
+        sldCustPay->setEnabled(deal.SliderEnabled() && !Computer(1));
     }
     lblCustPay->setText(deal.Money(deal.Slider()));
-    cmdLeft->setEnabled(deal.LeftEnabled());
+    cmdLeft->setEnabled(deal.LeftEnabled() && !Computer(1));
 }

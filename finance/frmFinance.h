@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class FinanceDeal;
 class QFrame;
@@ -19,9 +20,17 @@ class frmFinance : public QDialog {
 public:
     explicit frmFinance(QWidget* parent = nullptr);
 
-    // Shows the deal modally; true for "&OK", false for "&Cancel" or closing.
-    bool Manage(FinanceDeal& deal);
+    // Shows the deal modally; true for "&OK", false for "&Cancel" or closing. note: a line on
+    // what the computer does at the window (empty: nothing shown).
+    bool Manage(FinanceDeal& deal, const QString& note = {});
 
+    // The sides played by the computer (0 the Banker, 1 the customer): marked by the name, their
+    // controls fixed. A computer customer's part, done on the deal as the Banker has left it:
+    // done again after each issue, so that money issued can be borrowed at once.
+    std::function<bool(int side)> ComputerSide;
+    std::function<void(FinanceDeal&)> ComputerCustomer;
+
+    QLabel* lblNote = nullptr;
     std::array<QLabel*, 2> lblPlayer{};
     std::array<QLabel*, 2> picDollar{};
     std::array<QFrame*, 2> fraSide{};
@@ -45,7 +54,11 @@ private:
     QFrame* CustomerSide();
     QWidget* Middle();
     void Refresh();
+    bool Computer(int side) const { return ComputerSide && ComputerSide(side); }
+    // The deal from the records, the issues clicked so far, then the computer customer's part.
+    void Restart();
 
+    int issues_ = 0;
     QWidget* middle_ = nullptr;
     FinanceDeal* deal_ = nullptr;
 };

@@ -219,6 +219,9 @@ void RandomSeat::Issue(const MutuMod&, int, FinanceDeal& deal, int)
             deal.Up();
 }
 
+// Any credit from none to five loans.
+int RandomSeat::LendingLimit(const MutuMod&, int, const FinanceDeal&) { return 200 * table_.Pick(6); }
+
 bool RandomSeat::Borrow(const MutuMod&, int, FinanceDeal& deal)
 {
     // Customers mostly borrow, so that money reaches the players and later auctions have bidders.

@@ -31,6 +31,7 @@ public:
     bool AgreesToTrade(const MutuMod&, int, const TradeDeal&) override { return true; }
     void Issue(const MutuMod& mod, int seat, FinanceDeal& deal, int loansAsked) override;
     int LoansWanted(const MutuMod&, int, const FinanceDeal&) override { return 0; }
+    int LendingLimit(const MutuMod& mod, int seat, const FinanceDeal& deal) override;
     bool Borrow(const MutuMod& mod, int seat, FinanceDeal& deal) override;
     void DistributeFund(const MutuMod& mod, int seat, FundDistribution& distribution) override;
     bool JoinsAuction(const MutuMod& mod, int seat, const AuctionNotice& notice) override;

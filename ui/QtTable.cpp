@@ -446,6 +446,11 @@ bool QtTable::Trade(TradeDeal& deal)
         &ai::Seat::ProposeTrade, &ai::Seat::AgreesToTrade, QStringLiteral("trade"));
 }
 
+// Between computer seats the Banker issues what the customer asks for and the customer then
+// borrows; no window opens. With a person at the window the computer's side is filled in and
+// fixed: a computer Banker lends on demand up to its limit (what a person will ask is known only
+// in the window), and a computer customer's loans and repayments are made on the deal as the
+// person Banker leaves it.
 bool QtTable::ManageFinances(FinanceDeal& deal)
 {
     const int customer = ComputerOf(deal.CustomerName()), banker = ComputerOf(deal.BankerName());
@@ -455,18 +460,35 @@ bool QtTable::ManageFinances(FinanceDeal& deal)
     ai::Seat* b = computers->SeatAt(banker);
     const bool self = deal.BankerName() == deal.CustomerName();
     const int asked = c && !self ? c->LoansWanted(*mod, customer, deal) : 0;
-    if (b)
+    if (c && b) {
         b->Issue(*mod, banker, deal, asked);
-    if (c && b)
-        return c->Borrow(*mod, customer, deal);
-    if (c) {
-        if (asked > 0)
-            computers->Note(QStringLiteral("%1 asks the Banker for %2 loan(s).").arg(deal.CustomerName()).arg(asked));
-        if (!Finance()->Manage(deal))
-            return false;
         return c->Borrow(*mod, customer, deal);
     }
-    return Finance()->Manage(deal);
+    frmFinance* window = Finance();
+    QString note;
+    if (b) {
+        deal.SetLendingLimit(b->LendingLimit(*mod, banker, deal));
+        if (deal.LendingLimit() > 0)
+            note = QStringLiteral("%1 lends on demand: a loan the bank cannot cover is issued as new money, "
+                                  "up to a balance of %2.")
+                       .arg(deal.BankerName(), deal.Money(deal.LendingLimit()));
+        else
+            note = QStringLiteral("%1 lends only what the bank holds.").arg(deal.BankerName());
+    } else {
+        note = QStringLiteral("%1's loans and repayments are made by the computer.").arg(deal.CustomerName());
+        if (asked > 0) {
+            note += QStringLiteral(" It asks for %1 loan(s) of %2: money the bank issues lets it borrow.")
+                        .arg(asked)
+                        .arg(deal.Money(200));
+            computers->Note(QStringLiteral("%1 asks the Banker for %2 loan(s).").arg(deal.CustomerName()).arg(asked));
+        }
+        window->ComputerCustomer = [&](FinanceDeal& d) { c->Borrow(*mod, customer, d); };
+    }
+    window->ComputerSide = [&](int side) { return side == 0 ? b != nullptr : c != nullptr; };
+    const bool ok = window->Manage(deal, note);
+    window->ComputerSide = nullptr;
+    window->ComputerCustomer = nullptr;
+    return ok;
 }
 
 void QtTable::DistributeFund(FundDistribution& distribution)

@@ -121,6 +121,24 @@ TEST(ComputerFinance, TheBankerIssuesOnlyWhatItLends)
     }
 }
 
+// A person at a computer Banker's window is lent what he asks, on demand, up to five loans owed:
+// interest and, at the end, the balance come to the Banker. The Banker alone lends to nobody.
+TEST(ComputerFinance, APersonIsLentOnDemand)
+{
+    GameFixture f(vocab::MakingMoney);
+    f.AddPlayer(1, "Alex");
+    f.AddPlayer(2, "Betty").SetBalance(200);
+    ai::ComputerSeat banker(1);
+    FinanceDeal deal(f.m, 1, 2);
+    deal.SetLendingLimit(banker.LendingLimit(f.m, 1, deal));
+    for (int k = 0; k < 10; ++k)
+        deal.Right();
+    EXPECT_EQ(deal.CustBalance(), 1000);
+    EXPECT_EQ(deal.BankMoney(), 0) << "the Banker's own money is not lent";
+    FinanceDeal self(f.m, 1, 1);
+    EXPECT_EQ(banker.LendingLimit(f.m, 1, self), 0);
+}
+
 // A row of the permission window: granted when it costs the seat nothing or gains it more than
 // it costs, refused otherwise.
 TEST(ComputerPermission, ACostlyPermissionIsRefused)

@@ -304,3 +304,48 @@ TEST(FundDistribution, OnlyPlayersJoinedToTheBankOrThePresident)
 }
 
 } // namespace
+
+// A Banker who lends on demand: each loan within the limit of the customer's balance is made,
+// issued as new money when the bank cannot cover it, so the Banker's own money stays where it
+// was and nothing is issued that nobody borrows. Without a limit the bank lends what it holds.
+TEST(Finance, LoansOnDemandUpToTheLimit)
+{
+    struct Case {
+        const char* what;
+        int bank, balance, limit, clicks;
+        int loans, bankAfter, issued;
+    };
+    const Case cases[] = {
+        {"an empty bank lends on demand", 0, 0, 1000, 2, 2, 0, 400},
+        {"up to the limit and no further", 0, 0, 1000, 7, 5, 0, 1000},
+        {"a balance owed counts against the limit", 0, 600, 1000, 7, 2, 0, 400},
+        {"the bank's money goes first", 300, 0, 1000, 2, 2, 100, 200},
+        {"the limit binds the bank's money too", 5000, 800, 1000, 3, 1, 4800, 0},
+        {"no limit: only what the bank holds", 300, 0, 0, 3, 1, 100, 0},
+        {"no clicks: nothing issued", 0, 0, 1000, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture g(vocab::MakingMoney);
+        g.AddPlayer(1, "Alex").SetMoney(c.bank);
+        g.AddPlayer(2, "Betty").SetBalance(c.balance);
+        FinanceDeal deal(g.m, 1, 2);
+        deal.SetLendingLimit(c.limit);
+        deal.Reset(); // the limit outlives "&Reset"
+        for (int k = 0; k < c.clicks; ++k)
+            deal.Right();
+        EXPECT_EQ(deal.CustBalance() - c.balance, 200 * c.loans);
+        EXPECT_EQ(deal.BankMoney(), c.bankAfter);
+        EXPECT_EQ(deal.RightEnabled(), c.limit > 0 ? deal.CustBalance() + 200 <= c.limit : deal.BankMoney() >= 200);
+        deal.Commit();
+        EXPECT_EQ(deal.Issued(), c.issued);
+    }
+    // The Banker alone at the window borrows nothing from himself, limit or not.
+    GameFixture g(vocab::MakingMoney);
+    g.AddPlayer(1, "Alex");
+    FinanceDeal self(g.m, 1, 1);
+    self.SetLendingLimit(1000);
+    EXPECT_FALSE(self.RightEnabled());
+    self.Right();
+    EXPECT_EQ(self.BankMoney(), 0);
+}
