@@ -84,8 +84,15 @@ frmAuction::frmAuction(QWidget* parent)
         grid->addWidget(sldPlayer[size_t(i)], i + 1, 1);
         grid->addWidget(lblMoney[size_t(i)], i + 1, 2);
         const int seat = i + 1;
-        connect(sldPlayer[size_t(i)], &QSlider::valueChanged, this, [this, seat](int v) {
+        QSlider* slider = sldPlayer[size_t(i)];
+        connect(slider, &QSlider::valueChanged, this, [this, seat, slider](int v) {
             bids_->Place(seat, v); // a lower value is refused: bids only rise
+            if (!slider->isSliderDown())
+                Answered();
+            Refresh();
+        });
+        connect(slider, &QSlider::sliderReleased, this, [this] {
+            Answered();
             Refresh();
         });
     }
@@ -136,6 +143,12 @@ void frmAuction::Run(AuctionBids& bids)
     cmdOK->setFocus();
     ExecModal(this);
     bids_ = nullptr;
+}
+
+void frmAuction::Answered()
+{
+    if (bids_ && AnswerComputers)
+        AnswerComputers();
 }
 
 void frmAuction::Refresh()

@@ -26,8 +26,10 @@ public:
     std::array<QLabel*, 6> lblPlayer{};
     std::array<QSlider*, 6> sldPlayer{};
     std::array<QLabel*, 6> lblMoney{};
-    // Seats 1..6 played by the computer: their bids, placed before, are shown and fixed.
+    // Seats 1..6 played by the computer: their bids are shown and fixed. AnswerComputers lets
+    // them answer a person's bid once it is placed (not while its slider is dragged).
     std::function<bool(int seat)> ComputerSeat;
+    std::function<void()> AnswerComputers;
     QLabel* lblWin = nullptr;
     QPushButton* cmdOK = nullptr;
 
@@ -37,6 +39,7 @@ public slots:
 
 private:
     void Refresh();
+    void Answered();
 
     AuctionBids* bids_ = nullptr;
 };

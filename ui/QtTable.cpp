@@ -8,6 +8,7 @@
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
 #include "actions/TradeDeal.h"
+#include "ai/BidRounds.h"
 #include "ai/Seat.h"
 #include "ai/SeatOf.h"
 #include "finance/FinanceDeal.h"
@@ -523,25 +524,27 @@ void QtTable::AskToAuction(AuctionNotice& notice)
     window->ComputerSeat = nullptr;
 }
 
+// The computer bidders bid among themselves before the window opens, and again after each
+// bid a person places in it, so a person's raise is answered while the auction is open.
 void QtTable::Bid(AuctionBids& bids)
 {
     bool person = false;
-    for (int seat = 1; seat <= 6; ++seat) {
-        if (!bids.Bidding(seat))
-            continue;
-        if (Computer(seat))
-            for (int round = 0; round < 3; ++round)
-                if (bids.Enabled(seat))
-                    computers->SeatAt(seat)->Bid(*mod, seat, bids, round);
-        if (!Computer(seat))
-            person = true;
-    }
+    for (int seat = 1; seat <= 6; ++seat)
+        person = person || (bids.Bidding(seat) && !Computer(seat));
+    auto computerAt = [this](int seat) { return Computer(seat) ? computers->SeatAt(seat) : nullptr; };
+    auto answer = [&] {
+        if (computers && mod)
+            ai::AnswerBids(*mod, bids, computerAt);
+    };
+    answer();
     if (computers && computers->Seated() && !person)
         return;
     frmAuction* window = AuctionWindow();
     window->ComputerSeat = [this](int seat) { return Computer(seat); };
+    window->AnswerComputers = answer;
     window->Run(bids);
     window->ComputerSeat = nullptr;
+    window->AnswerComputers = nullptr;
 }
 
 bool QtTable::Collect(Collection& collection)

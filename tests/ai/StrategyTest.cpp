@@ -1,5 +1,6 @@
 #include "actions/HarvestPlan.h"
 #include "actions/Permission.h"
+#include "ai/BidRounds.h"
 #include "ai/ComputerSeat.h"
 #include "ai/Decisions.h"
 #include "actions/TradeDeal.h"
@@ -284,6 +285,69 @@ TEST(ComputerAuctions, BidsUpToTheLotsWorth)
         EXPECT_EQ(mine.Resources(vocab::Wood), 2);
         EXPECT_EQ(second.Resources(vocab::Wood), 2);
         EXPECT_EQ(debtor.Resources(vocab::Wood), 0);
+    }
+}
+
+// The computer bidders answer a person's raises, round after round, until none of them will
+// raise: a computer meets a bid up to what the lot is worth to it (ties go to the lower seat)
+// and goes no further. Two computer bidders settle between themselves.
+TEST(ComputerAuctions, ComputersAnswerRaisesUpToTheLotsWorth)
+{
+    ActionFixture f(vocab::MakingMoney, 2, 3);
+    f.m.CurrencySymbol = "$";
+    f.m.Generation = 2;
+    f.m.Step = 2;
+    f.m.Flow.Banker = 3;
+    f.AddCity(1, 1, 3, 5);
+    CCity& debtor = f.AddCity(2, 1, 7, 5);
+    CCity& third = f.AddCity(3, 1, 5, 9);
+    f.m.BankLocation = f.m.CellName(3, 5);
+    for (const QString& city : {f.m.CellName(7, 5), f.m.CellName(5, 9)})
+        f.m.Transport.Add(city, f.m.BankLocation, 3);
+    GameFixture::Stock(debtor, {vocab::Food, vocab::Wood, vocab::Wood, vocab::Wood});
+    GameFixture::Stock(third, {vocab::Wood});
+    f.m.Players(1)->SetMoney(100);
+    f.m.Players(3)->SetMoney(100);
+    ai::ComputerSeat alex(1), charles(3);
+    AuctionNotice notice(f.m, "Betty");
+    // Two units of Wood save Alex's city two taxes; Charles's city holds one already.
+    const int worth = int(ai::LotWorth(f.m, 1, notice.Lot(), f.m.BankLocation, false));
+    const int worth3 = int(ai::LotWorth(f.m, 3, notice.Lot(), f.m.BankLocation, false));
+    ASSERT_EQ(worth, 20);
+    ASSERT_EQ(worth3, 10);
+    ASSERT_TRUE(alex.JoinsAuction(f.m, 1, notice));
+    ASSERT_TRUE(charles.JoinsAuction(f.m, 3, notice));
+    notice.Answer(1, true);
+    notice.Answer(3, true);
+
+    // Charles a person: each of his bids answered by Alex while the lot is worth it to him.
+    {
+        AuctionBids bids(f.m, notice);
+        auto computers = [&](int seat) -> ai::Seat* { return seat == 1 ? &alex : nullptr; };
+        struct Step {
+            int personBid, alexBid, leader;
+        };
+        const Step steps[] = {{0, 1, 1}, {15, 15, 1}, {20, 20, 1}, {21, 20, 3}, {60, 20, 3}};
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.personBid);
+            bids.Place(3, s.personBid);
+            ai::AnswerBids(f.m, bids, computers);
+            EXPECT_EQ(bids.Bid(1), s.alexBid);
+            EXPECT_EQ(bids.HighestBidder(), s.leader);
+        }
+    }
+    // Both computers: the one the lot is worth more to wins, having met the other's last bid.
+    {
+        AuctionBids bids(f.m, notice);
+        auto computers = [&](int seat) -> ai::Seat* { return seat == 1 ? &alex : seat == 3 ? &charles : nullptr; };
+        ai::AnswerBids(f.m, bids, computers);
+        EXPECT_EQ(bids.HighestBidder(), 1);
+        EXPECT_LE(bids.Bid(1), worth);
+        EXPECT_EQ(bids.Bid(1), bids.Bid(3));
+        EXPECT_GE(bids.Bid(3), worth3);
+        const int settled = bids.Bid(1);
+        ai::AnswerBids(f.m, bids, computers);
+        EXPECT_EQ(bids.Bid(1), settled) << "settled rounds raise nothing";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ai/Seat.h"
 #include "finance/Collections.h"
 #include "finance/frmAuction.h"
 #include "finance/frmAuctionNotice.h"
@@ -175,4 +176,50 @@ TEST(frmAuction, EscapeInTheCollectionMovesNothing)
         QTest::keyClick(&w, Qt::Key_Escape);
     });
     EXPECT_FALSE(static_cast<Table&>(f.qt).Collect(collection));
+}
+
+// Alex, a computer player, answers each bid Betty places in the window while the lot is worth
+// it to him (its Wood spares his city two taxes: 20), shown in his fixed row; a bid is placed
+// when Betty lets go of her slider, not while she drags it. Beyond his worth he stops.
+TEST(frmAuction, AComputerAnswersAPersonsBids)
+{
+    Auctioning f;
+    f.m.Generation = 2;
+    f.m.ScoredGeneration = 1; // the interest's auctions, before the upkeep
+    GameFixture::Stock(*f.m.Cities(1, 1), {vocab::Food});
+    f.m.Flow.GameInProgress = true;
+    f.m.Flow.Computer[1] = true;
+    f.m.Step = -1; // no step under way: the computer only answers
+    ComputerTurns computers(f.m, f.flow);
+    f.qt.computers = &computers;
+    f.qt.mod = &f.m;
+    AuctionNotice notice(f.m, "Charles");
+    notice.Answer(1, computers.SeatAt(1)->JoinsAuction(f.m, 1, notice));
+    notice.Answer(2, true);
+    AuctionBids bids(f.m, notice);
+    QStringList seen; // Alex's bid and the highest bidder after each of Betty's moves
+    WhenModal([&](QWidget*) {
+        frmAuction& w = *f.qt.AuctionWindow();
+        QSlider* alex = w.sldPlayer[0];
+        QSlider* betty = w.sldPlayer[1];
+        auto look = [&] { seen << QString::number(alex->value()) + " " + w.lblWin->text(); };
+        look();
+        EXPECT_FALSE(alex->isEnabled());
+        EXPECT_EQ(w.lblPlayer[0]->text(), "Alex \u2699");
+        betty->setValue(15);
+        look();
+        betty->setSliderDown(true);
+        betty->setValue(18);
+        look();
+        betty->setSliderDown(false);
+        look();
+        betty->setFocus();
+        QTest::keyClick(betty, Qt::Key_PageUp); // 18 + a tenth of her money
+        look();
+        Click(w.cmdOK);
+    });
+    static_cast<Table&>(f.qt).Bid(bids);
+    EXPECT_EQ(seen, (QStringList{"1 Alex", "15 Alex", "15 Betty", "18 Alex", "18 Betty"}));
+    EXPECT_EQ(bids.Bid(2), 48);
+    f.qt.computers = nullptr;
 }
