@@ -43,6 +43,16 @@ struct Auctioning : ActionFixture {
     ~Auctioning() { m.SetAsk(nullptr); }
 
     Debtors Charles() const { return {{"Charles"}, {50}, m.BankLocation}; }
+
+    // Alex played by the computer, no step under way: the computer only answers.
+    void AlexIsAComputer(ComputerTurns& computers)
+    {
+        m.Flow.GameInProgress = true;
+        m.Flow.Computer[1] = true;
+        m.Step = -1;
+        qt.computers = &computers;
+        qt.mod = &m;
+    }
 };
 
 QStringList Texts(const auto& labels, int from, int to)
@@ -128,12 +138,8 @@ TEST(frmAuction, BettySaysYesBidsAndTakesTheGoodsHome)
 TEST(frmAuction, AComputerPlayersAnswersAreFixed)
 {
     Auctioning f;
-    f.m.Flow.GameInProgress = true;
-    f.m.Flow.Computer[1] = true;
-    f.m.Step = -1; // no step under way: the computer only answers
     ComputerTurns computers(f.m, f.flow);
-    f.qt.computers = &computers;
-    f.qt.mod = &f.m;
+    f.AlexIsAComputer(computers);
     bool alexJoined = false;
     ModalAnswers answers;
     answers.On("frmAuctionNotice", [&](QWidget* w) {
@@ -187,12 +193,8 @@ TEST(frmAuction, AComputerAnswersAPersonsBids)
     f.m.Generation = 2;
     f.m.ScoredGeneration = 1; // the interest's auctions, before the upkeep
     GameFixture::Stock(*f.m.Cities(1, 1), {vocab::Food});
-    f.m.Flow.GameInProgress = true;
-    f.m.Flow.Computer[1] = true;
-    f.m.Step = -1; // no step under way: the computer only answers
     ComputerTurns computers(f.m, f.flow);
-    f.qt.computers = &computers;
-    f.qt.mod = &f.m;
+    f.AlexIsAComputer(computers);
     AuctionNotice notice(f.m, "Charles");
     notice.Answer(1, computers.SeatAt(1)->JoinsAuction(f.m, 1, notice));
     notice.Answer(2, true);
