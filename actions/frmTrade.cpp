@@ -72,6 +72,8 @@ frmTrade::frmTrade(QWidget* parent)
         cmdArrow[s]->setFixedSize(48, 32);
         arrows->addWidget(cmdArrow[s]);
         connect(cmdArrow[s], &QToolButton::clicked, this, [this, s] {
+            if (!deal_)
+                return;
             deal_->Arrow(s);
             Refresh();
         });
@@ -87,6 +89,8 @@ frmTrade::frmTrade(QWidget* parent)
     cmdCancel = buttons.Cancel;
     layout->addLayout(buttons.Row);
     connect(cmdReset, &QPushButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Reset();
         Refresh();
     });
@@ -174,6 +178,8 @@ QFrame* frmTrade::BuildSide(int s)
         Refresh();
     });
     connect(cmdPrice[s], &QPushButton::clicked, this, [this, s] {
+        if (!deal_)
+            return;
         deal_->SetPrice(s);
         Refresh();
     });

@@ -86,12 +86,16 @@ frmAuction::frmAuction(QWidget* parent)
         const int seat = i + 1;
         QSlider* slider = sldPlayer[size_t(i)];
         connect(slider, &QSlider::valueChanged, this, [this, seat, slider](int v) {
+            if (!bids_)
+                return;
             bids_->Place(seat, v); // a lower value is refused: bids only rise
             if (!slider->isSliderDown())
                 Answered();
             Refresh();
         });
         connect(slider, &QSlider::sliderReleased, this, [this] {
+            if (!bids_)
+                return;
             Answered();
             Refresh();
         });

@@ -93,10 +93,14 @@ frmFinance::frmFinance(QWidget* parent)
     layout->addLayout(buttons.Row);
 
     connect(cmdReset, &QPushButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         issues_ = 0;
         Restart();
     });
     connect(cmdUp, &QToolButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         if (ComputerCustomer) {
             ++issues_;
             Restart();
@@ -106,14 +110,20 @@ frmFinance::frmFinance(QWidget* parent)
         Refresh();
     });
     connect(cmdRight, &QToolButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Right();
         Refresh();
     });
     connect(cmdLeft, &QToolButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Left();
         Refresh();
     });
     connect(sldCustPay, &QSlider::valueChanged, this, [this](int v) {
+        if (!deal_)
+            return;
         deal_->SetSlider(v);
         Refresh();
     });
