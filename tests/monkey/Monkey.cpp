@@ -404,7 +404,9 @@ void Monkey::CloseStep()
     }
     // A window stepped aside for a pick still waits, hidden.
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(top); d && d->property("execModalWaiting").toBool())
+        if (auto* d = qobject_cast<QDialog*>(top); d && d->property("execModalWaiting").toBool()) {
+            d->show(); // a hidden dialog's reject would not end its wait
             return d->reject();
+        }
     w_.close();
 }
