@@ -293,7 +293,14 @@ void QtTable::DrawSkillCards(SkillDraw& draw)
             draw.Draw();
         return;
     }
-    SkillDrawWindow()->Run(draw);
+    // The computer players draw by themselves in the window, at the pace of their moves.
+    frmSkillDraw* window = SkillDrawWindow();
+    if (computers && mod) {
+        window->ComputerDraws = [this](const QString& name) { return ComputerOf(name) > 0; };
+        window->ComputerDrawMs = ComputerTurns::PauseMs(computers->CurrentPace());
+    }
+    window->Run(draw);
+    window->ComputerDraws = nullptr;
 }
 
 bool QtTable::PlanHarvests(HarvestPlan& plan)
