@@ -56,6 +56,8 @@ struct SeatedGame {
     ModalAnswers a;
     bool gameOverAsked = false;
     int permissionWindows = 0, computerRowsShown = 0, editableComputerRows = 0;
+    // Rounds a computer player asked of the person whose buttons the person could press.
+    int personPressable = 0;
     int electionComputerRows = 0, electionComputerRowsOpen = 0;
     QStringList notices;
 
@@ -128,6 +130,8 @@ struct SeatedGame {
         a.On("frmAccept", [this](QWidget* d) {
             auto* accept = qobject_cast<frmAccept*>(d);
             ++permissionWindows;
+            if (accept->lblDecides->isVisible())
+                personPressable += accept->cmdAccept->isEnabled() || accept->cmdCancel->isEnabled() ? 1 : 0;
             // A vote shows its voters on "&Vote".
             if (!accept->lblPlayerName[0]->isVisible() && accept->cmdRetry->isVisible() && accept->cmdRetry->isEnabled())
                 QTest::mouseClick(accept->cmdRetry, Qt::LeftButton);
@@ -283,6 +287,7 @@ TEST_P(ComputerSeatsGame, OnePersonAndThreeComputersPlayToTheEnd)
     EXPECT_TRUE(g.gameOverAsked);
     EXPECT_TRUE(g.mod.Flow.GameFinished);
     EXPECT_FALSE(g.mod.Flow.GameInProgress);
+    EXPECT_EQ(g.personPressable, 0) << "the person pressed a computer's button";
     // The computer players placed a city each generation and told it in the record.
     const QStringList& record = g.Computers().Record();
     EXPECT_EQ(record.filter(" placed a city on ").size(), 9) << record.join("\n").toStdString();
