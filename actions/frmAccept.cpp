@@ -231,13 +231,23 @@ void frmAccept::Ask(MainFlow& flow, PermissionRound& round)
     flow_ = nullptr;
 }
 
-// The window of a computer's round is closed by the computer alone (Escape and the title bar's
-// close button reach here too).
+// The window of a computer's round is closed by the computer: a person who closes it (Escape,
+// the title bar's close button) says No to every row of his still unanswered, and the computer
+// decides on that.
 void frmAccept::reject()
 {
-    if (ComputerActs() && round_ && !actorCloses_)
+    if (!ComputerActs() || !round_ || actorCloses_) {
+        QDialog::reject();
         return;
-    QDialog::reject();
+    }
+    answered_.resize(size_t(round_->Rows().size()), false);
+    for (int i = 0; i < round_->Rows().size(); ++i)
+        if (!(ComputerRow && ComputerRow(i)) && !answered_[size_t(i)]) {
+            round_->SetYes(i, false);
+            answered_[size_t(i)] = true;
+        }
+    Refresh();
+    ActorTurn();
 }
 
 bool frmAccept::EveryoneAnswered() const
@@ -263,7 +273,9 @@ void frmAccept::PersonAnswered(int row)
 
 void frmAccept::ActorTurn()
 {
-    if (ComputerActs() && round_ && EveryoneAnswered())
+    // A move already due reads the answers as they are then; restarting it would let a stream
+    // of answers put the computer off for ever.
+    if (ComputerActs() && round_ && EveryoneAnswered() && !actorTimer_->isActive())
         actorTimer_->start(std::max(0, ActorDelayMs));
 }
 

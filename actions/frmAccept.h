@@ -58,8 +58,9 @@ public:
     std::function<bool(int row)> ComputerRow;
     std::function<void()> AnswerComputers;
     // A round a computer seat started: its name, and its buttons. The person only answers his
-    // own rows; once each of them is answered, and again whenever an answer changes, the
-    // computer moves (after delayMs), and its Accept or Cancel closes the window.
+    // own rows (closing the window says No to those left); once each of them is answered, and
+    // again whenever an answer changes, the computer moves (ActorDelayMs later), and its
+    // Accept or Cancel closes the window.
     QString ActorName;
     std::function<ai::RoundMove()> ActorMoves;
     int ActorDelayMs = 0;

@@ -371,21 +371,22 @@ struct ComputerSeatFixture : AcceptFixture {
 };
 
 // A round a computer player asks of people: Alex, a computer, pays for a line over Bea's and
-// Cy's roads. The people answer their own rows only; the buttons are Alex's, and he moves once
-// both have answered: he accepts when they agree, shows the next path when one refuses and
-// another path remains, and gives up when nothing can pass.
+// Cy's roads. The people answer their own rows only (closing the window says No); the buttons
+// are Alex's, and he moves once both have answered: he accepts when they agree, shows the next
+// path when one refuses and another path remains, and gives up when nothing can pass.
 TEST(frmAccept, AComputersRoundWaitsForThePeopleAndTheComputerDecides)
 {
     struct Case {
         const char* Name;
         QList<PermitterGroup> Routes;
-        int BeaAnswer, CyAnswer; // tab index: 0 "Yes", 1 "No" (clicked though already chosen)
+        int BeaAnswer, CyAnswer; // tab 0 "Yes", 1 "No" (clicked though already chosen); -1 Escape
         bool Accepted;
     };
     const QList<Case> cases = {
         {"both agree", {QStringList{"Bea", "Cy"}}, 0, 0, true},
         {"Bea refuses", {QStringList{"Bea", "Cy"}}, 1, 0, false},
         {"new path", {QStringList{"Bea"}, QStringList{"Cy"}}, 1, 0, true},
+        {"Bea closes the window", {QStringList{"Bea"}, QStringList{"Cy"}}, -1, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -393,17 +394,22 @@ TEST(frmAccept, AComputersRoundWaitsForThePeopleAndTheComputerDecides)
         QStringList rowsSeen;
         bool stillOpen = false, buttonsOff = false;
         const bool accepted = f.Ask(Permitters::Of(c.Routes), 0, 0, [&](frmAccept& w) {
+            auto answer = [&w](int row, int tab) {
+                if (tab < 0)
+                    QTest::keyClick(&w, Qt::Key_Escape);
+                else
+                    ClickTab(w.tabAccept[size_t(row)], tab);
+            };
             EXPECT_TRUE(w.lblDecides->isVisible());
             EXPECT_EQ(w.lblDecides->text(), "Alex decides when everyone has answered.");
             EXPECT_EQ(w.lblPayer->text(), "Alex");
             rowsSeen << w.lblPlayerName[0]->text();
             buttonsOff = !w.cmdAccept->isEnabled() && !w.cmdCancel->isEnabled() && !w.cmdRetry->isEnabled();
-            // The person can neither press Alex's buttons nor close the window for him.
+            // The person cannot press Alex's buttons.
             Click(w.cmdCancel);
             Click(w.cmdRetry);
-            QTest::keyClick(&w, Qt::Key_Escape);
-            w.close();
-            ClickTab(w.tabAccept[0], c.BeaAnswer);
+            Click(w.cmdAccept);
+            answer(0, c.BeaAnswer);
             QTest::qWait(20);
             stillOpen = w.isVisible();
             const int cy = c.Routes.size() == 1 ? 1 : 0;
@@ -414,7 +420,7 @@ TEST(frmAccept, AComputersRoundWaitsForThePeopleAndTheComputerDecides)
             if (w.isVisible() && w.lblPlayerName[size_t(cy)]->isVisible()) {
                 rowsSeen << w.lblPlayerName[size_t(cy)]->text();
                 EXPECT_TRUE(w.tabAccept[size_t(cy)]->isEnabled());
-                ClickTab(w.tabAccept[size_t(cy)], c.CyAnswer);
+                answer(cy, c.CyAnswer);
             }
         });
         EXPECT_TRUE(buttonsOff);
