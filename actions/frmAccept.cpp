@@ -122,6 +122,8 @@ frmAccept::frmAccept(QWidget* parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdRetry, &QPushButton::clicked, this, [this] {
+        if (!round_)
+            return;
         round_->NextGroup();
         if (AnswerComputers)
             AnswerComputers();
@@ -157,6 +159,8 @@ void frmAccept::AddRow()
     tabs->setDrawBase(false);
     tabs->setExpanding(false);
     connect(tabs, &QTabBar::currentChanged, this, [this, i](int index) {
+        if (!round_)
+            return;
         round_->SetYes(i, index == 0);
         Refresh();
         PersonAnswered(i);
@@ -166,6 +170,8 @@ void frmAccept::AddRow()
     auto* combo = new QComboBox(pnlCost);
     combo->setObjectName(QStringLiteral("cboCost%1").arg(i));
     connect(combo, &QComboBox::activated, this, [this, i](int item) {
+        if (!round_)
+            return;
         round_->ChooseCostItem(i, item);
         Refresh();
     });
@@ -174,6 +180,8 @@ void frmAccept::AddRow()
     slider->setRange(0, kHighestPrice);
     slider->setPageStep(10);
     connect(slider, &QSlider::valueChanged, this, [this, i](int hundreds) {
+        if (!round_)
+            return;
         round_->SetPrice(i, hundreds);
         Refresh();
         ShowPriceTip(i);
@@ -476,8 +484,8 @@ void frmAccept::ShowPriceTip(int row)
 
 void frmAccept::Accept()
 {
-    if (ComputerActs())
-        return; // the computer's button
+    if (!round_ || ComputerActs())
+        return; // no question any more, or the computer's button
     if (round_->Accept(*flow_)) {
         accept();
         return;

@@ -86,6 +86,8 @@ frmBarter::frmBarter(QWidget* parent)
     cmdCancel = buttons.Cancel;
     layout->addLayout(buttons.Row);
     connect(cmdReset, &QPushButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Reset();
         Refresh();
     });
@@ -158,10 +160,14 @@ void frmBarter::BuildSides(QVBoxLayout* layout)
         arrows->addStretch();
         grid->addLayout(arrows, row, ColArrows);
         connect(cmdRight[size_t(r)], &QToolButton::clicked, this, [this, r] {
+            if (!deal_)
+                return;
             deal_->Right(r);
             Refresh();
         });
         connect(cmdLeft[size_t(r)], &QToolButton::clicked, this, [this, r] {
+            if (!deal_)
+                return;
             deal_->Left(r);
             Refresh();
         });

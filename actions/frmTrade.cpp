@@ -66,6 +66,8 @@ frmTrade::frmTrade(QWidget* parent)
         cmdArrow[s]->setFixedSize(48, 32);
         arrows->addWidget(cmdArrow[s]);
         connect(cmdArrow[s], &QToolButton::clicked, this, [this, s] {
+            if (!deal_)
+                return;
             deal_->Arrow(s);
             Refresh();
         });
@@ -81,6 +83,8 @@ frmTrade::frmTrade(QWidget* parent)
     cmdCancel = buttons.Cancel;
     layout->addLayout(buttons.Row);
     connect(cmdReset, &QPushButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Reset();
         Refresh();
     });
@@ -168,6 +172,8 @@ QFrame* frmTrade::BuildSide(int s)
         Refresh();
     });
     connect(cmdPrice[s], &QPushButton::clicked, this, [this, s] {
+        if (!deal_)
+            return;
         deal_->SetPrice(s);
         Refresh();
     });

@@ -134,6 +134,10 @@ bool ComputerSeat::PlanHarvests(const MutuMod& mod, HarvestPlan& plan)
     if (allWork)
         while (plan.Available() > 0 && add(0)) {
         }
+    // People left over insure the Food once more: two harvests fail together one time in fifty,
+    // and the city's whole worth goes with them; three, one time in three hundred.
+    else if (city->Resources(0) == 0 && plan.TotalHarvests(0) == 2 && plan.Available() - reserve >= nextCost(0))
+        add(0);
     return true;
 }
 

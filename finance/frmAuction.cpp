@@ -85,6 +85,8 @@ frmAuction::frmAuction(QWidget* parent)
         grid->addWidget(lblMoney[size_t(i)], i + 1, 2);
         const int seat = i + 1;
         connect(sldPlayer[size_t(i)], &QSlider::valueChanged, this, [this, seat](int v) {
+            if (!bids_)
+                return;
             bids_->Place(seat, v); // a lower value is refused: bids only rise
             Refresh();
         });

@@ -87,6 +87,8 @@ frmCollections::frmCollections(QWidget* parent)
         cmdRight[size_t(r)]->setFixedSize(36, 24);
         grid->addWidget(cmdRight[size_t(r)], row, ColArrows, Qt::AlignCenter);
         connect(cmdRight[size_t(r)], &QToolButton::clicked, this, [this, r] {
+            if (!collection_)
+                return;
             collection_->Right(r);
             Refresh();
         });
@@ -100,10 +102,14 @@ frmCollections::frmCollections(QWidget* parent)
     layout->addLayout(buttons.Row);
 
     connect(cmdReset, &QPushButton::clicked, this, [this] {
+        if (!collection_)
+            return;
         collection_->Reset();
         Refresh();
     });
     connect(cboWin, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!collection_)
+            return;
         collection_->Select(i);
         Refresh();
     });

@@ -117,19 +117,25 @@ frmDistribution::frmDistribution(QWidget* parent)
 
     connect(cmdReset, &QPushButton::clicked, this, &frmDistribution::reject);
     connect(cboNames, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (!distribution_)
+            return;
         distribution_->Select(i);
         Refresh();
     });
     connect(sldGovFund, &QSlider::valueChanged, this, [this](int v) {
+        if (!distribution_)
+            return;
         distribution_->SetSlider(v);
         Refresh();
     });
     connect(cmdRight, &QToolButton::clicked, this, [this] {
+        if (!distribution_)
+            return;
         distribution_->Give();
         Refresh();
     });
     connect(cmdOK, &QPushButton::clicked, this, [this] {
-        if (distribution_->OkEnabled())
+        if (distribution_ && distribution_->OkEnabled())
             accept();
     });
 }

@@ -86,22 +86,32 @@ frmFinance::frmFinance(QWidget* parent)
     layout->addLayout(buttons.Row);
 
     connect(cmdReset, &QPushButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Reset();
         Refresh();
     });
     connect(cmdUp, &QToolButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Up();
         Refresh();
     });
     connect(cmdRight, &QToolButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Right();
         Refresh();
     });
     connect(cmdLeft, &QToolButton::clicked, this, [this] {
+        if (!deal_)
+            return;
         deal_->Left();
         Refresh();
     });
     connect(sldCustPay, &QSlider::valueChanged, this, [this](int v) {
+        if (!deal_)
+            return;
         deal_->SetSlider(v);
         Refresh();
     });

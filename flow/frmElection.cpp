@@ -93,7 +93,8 @@ frmElection::frmElection(QWidget* parent)
         cboCandidate[i]->setObjectName(QStringLiteral("cboCandidate%1").arg(i));
         cboCandidate[i]->setFixedWidth(kCandidateWidth);
         connect(cboCandidate[i], &QComboBox::activated, this, [this, i](int index) {
-            ballot_->Choose(i, cboCandidate[i]->itemText(index));
+            if (ballot_)
+                ballot_->Choose(i, cboCandidate[i]->itemText(index));
         });
         // A voter's choice lies under this until the voter uncovers it.
         pnlCover[i] = new CoverPanel(QColor(72, 86, 104), QColor(96, 112, 134), QColor(40, 48, 60), this);
@@ -115,10 +116,14 @@ frmElection::frmElection(QWidget* parent)
         lblWorkers[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblMoney[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         connect(hsbWorkers[i], &QScrollBar::valueChanged, this, [this, i](int value) {
+            if (!ballot_)
+                return;
             ballot_->SetWorkers(i, hsbWorkers[i]->maximum() - value);
             lblWorkers[i]->setText(ballot_->WorkersLabel(i));
         });
         connect(hsbMoney[i], &QScrollBar::valueChanged, this, [this, i](int value) {
+            if (!ballot_)
+                return;
             ballot_->SetMoney(i, hsbMoney[i]->maximum() - value);
             lblMoney[i]->setText(ballot_->MoneyLabel(i));
         });

@@ -54,6 +54,10 @@ int ExecModal(QDialog* dialog)
         return QDialog::Rejected;
     }
     dialog->setProperty(kWaiting, true);
+    // A window already shown on its own (the scores beside a game that plays itself) would
+    // run without blocking the others: it is shown again as the modal window it now is.
+    if (dialog->isVisible())
+        dialog->hide();
     SetTopmost(dialog, true);
     const int result = dialog->exec();
     SetTopmost(dialog, false);

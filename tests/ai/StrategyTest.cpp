@@ -12,10 +12,11 @@
 
 namespace {
 
-constexpr int kOcean = 1 << 0, kFarmland = 1 << 2, kForest = 1 << 3;
+constexpr int kOcean = 1 << 0, kFarmland = 1 << 2, kForest = 1 << 3, kPrairie = 1 << 4;
 
 // A city short of people plans Food before anything else, twice when its people allow, and
-// nothing else while Food is not covered.
+// nothing else while Food is not covered; people left over after the other kinds insure the
+// Food a third time.
 TEST(ComputerHarvests, FoodFirst)
 {
     struct Case {
@@ -23,9 +24,11 @@ TEST(ComputerHarvests, FoodFirst)
         int skill, population, foodHeld;
         int food;      // Food harvests planned
         bool others;   // whether any other kind is planned
+        bool moreFood = false; // Prairie on the city's cell as well: another slot for Food
     };
     const Case cases[] = {
         {"Privileged with people to spare", vocab::Privileged, 20, 0, 2, true},
+        {"Privileged with people left over after every kind", vocab::Privileged, 60, 0, 3, true, true},
         {"Pioneer with just enough for two Food harvests", vocab::Pioneer, 10, 0, 2, false},
         {"Primitive with people for one harvest only", vocab::Primitive, 12, 0, 1, false},
         {"Pioneer with people for one harvest only", vocab::Pioneer, 7, 0, 1, false},
@@ -35,7 +38,7 @@ TEST(ComputerHarvests, FoodFirst)
         SCOPED_TRACE(c.what);
         GameFixture f(vocab::Barter);
         f.AddPlayer(1, "Alex");
-        f.SetCell(4, 4, kOcean | kFarmland | kForest);
+        f.SetCell(4, 4, kOcean | kFarmland | kForest | (c.moreFood ? kPrairie : 0));
         CCity& city = f.AddCity(1, 1, 4, 4, c.population, c.skill);
         for (int k = 0; k < c.foodHeld; ++k)
             city.AddRes(vocab::Food, 1000);

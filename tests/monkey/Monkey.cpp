@@ -371,7 +371,13 @@ void Monkey::CloseStep()
     // first, then the main window, agreeing to exit; that also ends a wait for a pick. The next
     // tick is asked for first, since a question opened here runs its own event loop.
     if (finishClock_.elapsed() > 20000) {
-        std::fprintf(stderr, "mutuara-monkey: the program did not close within 20 s\n");
+        QStringList open;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() || top->property("execModalWaiting").toBool())
+                open << QString::fromLatin1(top->metaObject()->className()) + (top->isVisible() ? "" : " (waiting)");
+        const QWidget* modal = QApplication::activeModalWidget();
+        std::fprintf(stderr, "mutuara-monkey: the program did not close within 20 s; active window %s; open: %s\n",
+                     modal ? modal->metaObject()->className() : "none", qPrintable(open.join(", ")));
         std::fflush(stdout);
         std::_Exit(3);
     }
@@ -381,6 +387,10 @@ void Monkey::CloseStep()
     if (QWidget* popup = QApplication::activePopupWidget())
         return void(popup->close());
     if (QWidget* modal = QApplication::activeModalWidget()) {
+        // Some windows close only once answered (the fund is given away first): after a while
+        // they get the ordinary random input instead.
+        if (finishClock_.elapsed() > 3000 && Chance(50))
+            return ActOnWindow(modal);
         if (modal->inherits("frmMsgBox")) {
             QTest::keyClick(modal, Qt::Key_Y); // "Are you sure you want to exit?"
             if (modal->isVisible())
@@ -394,7 +404,9 @@ void Monkey::CloseStep()
     }
     // A window stepped aside for a pick still waits, hidden.
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<QDialog*>(top); d && d->property("execModalWaiting").toBool())
+        if (auto* d = qobject_cast<QDialog*>(top); d && d->property("execModalWaiting").toBool()) {
+            d->show(); // a hidden dialog's reject would not end its wait
             return d->reject();
+        }
     w_.close();
 }

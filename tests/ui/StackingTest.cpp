@@ -1,6 +1,7 @@
 #include "tests/support/ModalHelper.h"
 #include "ui/Stacking.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -60,4 +61,20 @@ TEST(Stacking, ADialogAskedAgainWhileItWaitsIsGivenUpNotRunTwice)
     // Once closed it runs again as before.
     QTimer::singleShot(0, &dialog, [&] { dialog.reject(); });
     EXPECT_EQ(ExecModal(&dialog), QDialog::Rejected);
+}
+
+TEST(Stacking, ADialogAlreadyShownOnItsOwnRunsModal)
+{
+    QWidget main;
+    main.show();
+    QDialog dialog(&main);
+    dialog.show();
+    QWidget* modal = nullptr;
+    QTimer::singleShot(50, &dialog, [&] {
+        modal = QApplication::activeModalWidget();
+        dialog.reject();
+    });
+    EXPECT_EQ(ExecModal(&dialog), QDialog::Rejected);
+    EXPECT_EQ(modal, &dialog);
+    EXPECT_FALSE(dialog.isVisible());
 }
