@@ -31,6 +31,29 @@ void CellClick(MainFlow& flow, int x, int y)
     }
 }
 
+int ActsFor(const MainFlow& flow, int x, int y)
+{
+    const MutuMod& mod = flow.Mod();
+    const ClickState& click = mod.Click;
+    const QString cell = mod.CellName(x, y);
+    const int owner = mod.CityAt(cell) ? mod.CityOwnerAt(cell) : 0;
+    switch (mod.Step) {
+    case 0: // picking up a new city of this generation again
+        return click.DragTag.isEmpty() && mod.CityNumberAt(cell) == mod.Generation ? owner : 0;
+    case 1:
+    case 2: break;
+    case 3: return mod.Flow.ActingPlayer;
+    default: return 0;
+    }
+    switch (flow.Commands().CheckedMode) {
+    case 0: return owner;
+    case 1: return click.BuilderLocation.isEmpty() ? owner : 0;
+    case 2:
+    case 3: return click.FirstLocation.isEmpty() ? owner : 0;
+    default: return 0;
+    }
+}
+
 void CellMouseDown(MainFlow& flow, int button, int x, int y)
 {
     if (button != 2)

@@ -127,10 +127,19 @@ frmAccept::frmAccept(QWidget* parent)
         round_->NextGroup();
         if (AnswerComputers)
             AnswerComputers();
+        answered_.assign(size_t(round_->Rows().size()), false);
         Refresh();
     });
     connect(cmdAccept, &QPushButton::clicked, this, &frmAccept::Accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    lblDecides = new QLabel(this);
+    lblDecides->setObjectName(QStringLiteral("lblDecides"));
+    lblDecides->setTextFormat(Qt::PlainText);
+    lblDecides->hide();
+    actorTimer_ = new QTimer(this);
+    actorTimer_->setSingleShot(true);
+    connect(actorTimer_, &QTimer::timeout, this, &frmAccept::ActorMove);
 
     AddRow();
 }
@@ -154,7 +163,10 @@ void frmAccept::AddRow()
             return;
         round_->SetYes(i, index == 0);
         Refresh();
+        PersonAnswered(i);
     });
+    // Clicking the tab already chosen ("No" at first) answers too.
+    connect(tabs, &QTabBar::tabBarClicked, this, [this, i](int) { PersonAnswered(i); });
     auto* combo = new QComboBox(pnlCost);
     combo->setObjectName(QStringLiteral("cboCost%1").arg(i));
     connect(combo, &QComboBox::activated, this, [this, i](int item) {
@@ -214,13 +226,109 @@ void frmAccept::Ask(MainFlow& flow, PermissionRound& round)
         return;
     flow_ = &flow;
     round_ = &round;
+    answered_.assign(size_t(round.Rows().size()), false);
+    actorCloses_ = false;
     pnlToolTip->hide();
     Refresh();
+    ActorTurn(); // nothing for the person to answer in this group: the computer goes on
     ExecModal(this);
+    actorTimer_->stop();
     tmrHideToolTip->stop();
     pnlToolTip->hide();
     round_ = nullptr;
     flow_ = nullptr;
+}
+
+// The window of a computer's round is closed by the computer: a person who closes it (Escape,
+// the title bar's close button) says No to every row of his still unanswered, and the computer
+// decides on that.
+void frmAccept::reject()
+{
+    if (!ComputerActs() || !round_ || actorCloses_) {
+        QDialog::reject();
+        return;
+    }
+    answered_.resize(size_t(round_->Rows().size()), false);
+    for (int i = 0; i < round_->Rows().size(); ++i)
+        if (!(ComputerRow && ComputerRow(i)) && !answered_[size_t(i)]) {
+            round_->SetYes(i, false);
+            answered_[size_t(i)] = true;
+        }
+    Refresh();
+    ActorTurn();
+}
+
+bool frmAccept::EveryoneAnswered() const
+{
+    const QList<PermissionRound::Row>& rows = round_->Rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        const bool computer = ComputerRow && ComputerRow(i);
+        if (!computer && rows[i].TabsVisible && !(size_t(i) < answered_.size() && answered_[size_t(i)]))
+            return false;
+    }
+    return true;
+}
+
+void frmAccept::PersonAnswered(int row)
+{
+    if (!round_ || row < 0 || row >= round_->Rows().size())
+        return;
+    if (answered_.size() != size_t(round_->Rows().size()))
+        answered_.resize(size_t(round_->Rows().size()), false);
+    answered_[size_t(row)] = true;
+    ActorTurn();
+}
+
+void frmAccept::ActorTurn()
+{
+    // A move already due reads the answers as they are then; restarting it would let a stream
+    // of answers put the computer off for ever.
+    if (ComputerActs() && round_ && EveryoneAnswered() && !actorTimer_->isActive())
+        actorTimer_->start(std::max(0, ActorDelayMs));
+}
+
+void frmAccept::ActorMove()
+{
+    if (!round_ || !ComputerActs() || !EveryoneAnswered())
+        return;
+    auto close = [this](bool accepted) {
+        actorCloses_ = true;
+        if (accepted)
+            accept();
+        else
+            QDialog::reject();
+    };
+    switch (ActorMoves()) {
+    case ai::RoundMove::Accept:
+        if (!round_->OkEnabled() && !round_->StarEnabled())
+            break;
+        if (round_->Accept(*flow_)) {
+            close(true);
+            return;
+        }
+        // A price that cannot be paid: that row now says "No"; a person answers it again.
+        if (const int failed = round_->FailedRow(); failed >= 0 && size_t(failed) < answered_.size() &&
+                                                  !(ComputerRow && ComputerRow(failed)))
+            answered_[size_t(failed)] = false;
+        Refresh();
+        ActorTurn();
+        return;
+    case ai::RoundMove::NextGroup:
+        if (!round_->RetryEnabled())
+            break;
+        round_->NextGroup();
+        if (AnswerComputers)
+            AnswerComputers();
+        answered_.assign(size_t(round_->Rows().size()), false);
+        Refresh();
+        ActorTurn();
+        return;
+    case ai::RoundMove::Cancel: close(false); return;
+    case ai::RoundMove::Wait: break;
+    }
+    // Everyone has answered and the computer can do nothing with it: it gives the action up
+    // rather than hold the window for ever.
+    close(false);
 }
 
 void frmAccept::Refresh()
@@ -278,11 +386,17 @@ void frmAccept::Refresh()
     picStar->setVisible(round.StarRow() >= 0);
     picStar->setToolTip(round.StarRow() >= 0 ? rows[round.StarRow()].Name : QString());
     cmdStar->setVisible(round.StarVisible());
-    cmdStar->setEnabled(round.StarEnabled());
+    // In a computer's round its buttons are shown, for the person to see where it stands, but
+    // only the computer presses them.
+    const bool person = !ComputerActs();
+    cmdStar->setEnabled(person && round.StarEnabled());
     cmdRetry->setText(round.RetryCaption());
     cmdRetry->setVisible(round.RetryVisible());
-    cmdRetry->setEnabled(round.RetryEnabled());
-    cmdAccept->setEnabled(round.OkEnabled());
+    cmdRetry->setEnabled(person && round.RetryEnabled());
+    cmdAccept->setEnabled(person && round.OkEnabled());
+    cmdCancel->setEnabled(person);
+    lblDecides->setText(person ? QString() : QStringLiteral("%1 decides when everyone has answered.").arg(ActorName));
+    lblDecides->setVisible(!person);
     Place();
 }
 
@@ -343,6 +457,10 @@ void frmAccept::Place()
         bottom = pnlCost->geometry().bottom();
     }
 
+    if (lblDecides->isVisibleTo(this)) {
+        lblDecides->setGeometry(kMargin, bottom + 10, width - 2 * kMargin, lblDecides->sizeHint().height());
+        bottom = lblDecides->geometry().bottom();
+    }
     const QSize button = cmdAccept->sizeHint().expandedTo(QSize(84, 0));
     const int buttonY = bottom + 12;
     cmdCancel->setGeometry(width - kMargin - button.width(), buttonY, button.width(), button.height());
@@ -366,8 +484,8 @@ void frmAccept::ShowPriceTip(int row)
 
 void frmAccept::Accept()
 {
-    if (!round_)
-        return;
+    if (!round_ || ComputerActs())
+        return; // no question any more, or the computer's button
     if (round_->Accept(*flow_)) {
         accept();
         return;

@@ -4,6 +4,8 @@
 // "Yes"/"No" tabs, the tie-breaker's star, and the road-use prices. It shows a PermissionRound
 // and hands every click to it; "&OK" stays open, with a beep, while a price cannot be paid.
 
+#include "ai/Seat.h"
+
 #include <QDialog>
 #include <functional>
 #include <vector>
@@ -55,6 +57,16 @@ public:
     // them whenever the window shows a new group.
     std::function<bool(int row)> ComputerRow;
     std::function<void()> AnswerComputers;
+    // A round a computer seat started: its name, and its buttons. The person only answers his
+    // own rows (closing the window says No to those left); once each of them is answered, and
+    // again whenever an answer changes, the computer moves (ActorDelayMs later), and its
+    // Accept or Cancel closes the window.
+    QString ActorName;
+    std::function<ai::RoundMove()> ActorMoves;
+    int ActorDelayMs = 0;
+    QLabel* lblDecides = nullptr;
+
+    void reject() override;
 
 private:
     void AddRow();
@@ -64,7 +76,15 @@ private:
     void Accept();
     bool BarterPrices() const;
     void ShowPriceTip(int row);
+    bool ComputerActs() const { return !ActorName.isEmpty() && ActorMoves; }
+    bool EveryoneAnswered() const;
+    void PersonAnswered(int row);
+    void ActorTurn();
+    void ActorMove();
 
     MainFlow* flow_ = nullptr;
     PermissionRound* round_ = nullptr;
+    std::vector<bool> answered_; // the person rows of the group shown that were answered
+    QTimer* actorTimer_ = nullptr;
+    bool actorCloses_ = false;
 };

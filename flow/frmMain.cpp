@@ -162,6 +162,7 @@ frmMain::frmMain(MutuMod& mod, MainFlow& flow, const CommandLine& commandLine, f
     HookBoard();
     BuildComputerPlayers();
     panels_ = new BoardPanels(mod_, flow_, *board_, centralWidget(), pnlRight, pnlCity);
+    panels_->RefusesHarvest = [this](int player) { return Refused(QStringLiteral("Board")) || ComputersCity(player); };
     for (QWidget* around : {static_cast<QWidget*>(pnlRight), static_cast<QWidget*>(statusBar()),
                             static_cast<QWidget*>(tbToolbar)})
         panels_->WatchHover(around, BoardPanels::Zone::Around);

@@ -241,6 +241,8 @@ private:
     // True, with the reason in the status bar, when a person's command must wait for a
     // computer move (or concerns a computer's seat).
     bool Refused(const QString& command);
+    // Whether a seat is a computer's, said in the status bar when it is.
+    bool ComputersCity(int seat);
     // Without a person at the table the windows that only inform do not wait for a click.
     bool Spectating() const;
 

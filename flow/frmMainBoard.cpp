@@ -89,7 +89,7 @@ void frmMain::HookBoard()
 {
     BoardCallbacks& cb = board_->Callbacks();
     cb.CellClick = [this](int, int, int x, int y) {
-        if (Refused(QStringLiteral("Board")))
+        if (Refused(QStringLiteral("Board")) || ComputersCity(dispatch::ActsFor(flow_, x, y)))
             return;
         dispatch::CellClick(flow_, x, y);
         ApplyCommands();
@@ -98,6 +98,8 @@ void frmMain::HookBoard()
         if (Refused(QStringLiteral("Board")))
             return;
         const QString cell = mod_.CellName(x, y);
+        if (mod_.CityAt(cell) && ComputersCity(mod_.CityOwnerAt(cell)))
+            return;
         if (mod_.CityAt(cell))
             CycleHarvest(flow_, mod_.CityOwnerAt(cell), mod_.CityNumberAt(cell), resource);
     };
@@ -160,6 +162,16 @@ bool frmMain::LoadBoardMap(const QString& name, QString* error,
     return true;
 }
 
+// A person acts for his own cities only where a computer sits: the computer's cities are its
+// to use (they may still be a partner or a target, and be looked at).
+bool frmMain::ComputersCity(int seat)
+{
+    if (!computers_ || !computers_->IsComputer(seat))
+        return false;
+    lblStatus->setText(QStringLiteral("%1 is played by the computer.").arg(mod_.Players(seat)->Name()));
+    return true;
+}
+
 bool frmMain::StripEvent(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
@@ -170,10 +182,8 @@ bool frmMain::StripEvent(QObject* watched, QEvent* event)
         if (watched != picCity[k])
             continue;
         // A computer's city is its own to place.
-        if (computers_->IsComputer(k + 1)) {
-            lblStatus->setText(QStringLiteral("%1 is played by the computer.").arg(mod_.Players(k + 1)->Name()));
+        if (ComputersCity(k + 1))
             return true;
-        }
         if (Refused(QStringLiteral("Strip")))
             return true;
         if (type == QEvent::MouseButtonPress)

@@ -14,6 +14,8 @@ void frmMain::LoadInfoAndScoreWindows()
     // The harvest pointer: the production picture, pointing from its top left corner.
     info_->SetResMouseIcon(QCursor(ArtPixmap(QStringLiteral("toolbar/produce"), 24, devicePixelRatioF()), 2, 2));
     connect(info_, &frmInfo::ValueClicked, this, [this](int index) {
+        if (Refused(QStringLiteral("Board")) || ComputersCity(info::ValueLabelTarget(index).Player))
+            return;
         info::ValueLabelClick(flow_, index);
         ApplyCommands();
     });

@@ -2,6 +2,7 @@
 
 #include "flow/SkillDraw.h"
 #include "game/Vocabulary.h"
+#include "ui/SeatMark.h"
 #include "ui/SkillCardPanel.h"
 #include "ui/Stacking.h"
 
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -135,7 +137,7 @@ frmSkillDraw::frmSkillDraw(QWidget* parent)
     lblHint->setObjectName(QStringLiteral("lblHint"));
     lblHint->setAlignment(Qt::AlignCenter);
     lblHint->setWordWrap(true);
-    lblHint->setMaximumWidth(picDeck->width());
+    lblHint->setFixedWidth(picDeck->width()); // its text changes: the wrap stays the same
     draw->addWidget(lblHint, 0, Qt::AlignHCenter);
     picDeck->installEventFilter(this);
     lblDeck->installEventFilter(this);
@@ -170,13 +172,24 @@ frmSkillDraw::frmSkillDraw(QWidget* parent)
         pnlCard->hide();
         accept();
     });
+    computerDraw_ = new QTimer(this);
+    computerDraw_->setSingleShot(true);
+    connect(computerDraw_, &QTimer::timeout, this, &frmSkillDraw::Draw);
     // The size with everything shown, kept while parts come and go.
     ensurePolished();
     layout->activate();
     setFixedSize(sizeHint());
 }
 
-bool frmSkillDraw::DeckEnabled() const { return picDeck->isEnabled() && picDeck->isVisibleTo(this); }
+bool frmSkillDraw::ComputersDraw() const
+{
+    return draw_ && !draw_->Done() && ComputerDraws && ComputerDraws(draw_->CurrentName());
+}
+
+bool frmSkillDraw::DeckEnabled() const
+{
+    return picDeck->isEnabled() && picDeck->isVisibleTo(this) && !ComputersDraw();
+}
 
 void frmSkillDraw::Prepare(SkillDraw& draw)
 {
@@ -194,7 +207,9 @@ void frmSkillDraw::ShowName()
 {
     const QColor color = vocab::PlayerColor(draw_->CurrentColor());
     // A long name gets a smaller type rather than being cut off.
-    const QString name = draw_->CurrentName();
+    const bool computer = ComputersDraw();
+    const QString name = seatmark::Named(draw_->CurrentName(), computer);
+    lblName->setToolTip(computer ? seatmark::Tip : QString());
     QFont font = nameFont_;
     while (font.pointSizeF() > 7 && QFontMetrics(font).horizontalAdvance(name) > lblName->width() - 20)
         font.setPointSizeF(font.pointSizeF() - 0.5);
@@ -203,6 +218,14 @@ void frmSkillDraw::ShowName()
     lblName->setStyleSheet(QStringLiteral("#lblName { background: %1; color: %2; border: 2px solid %3;"
                                           " border-radius: 8px; padding: 0 14px; }")
                                .arg(color.name(), TextOn(color).name(), color.darker(160).name()));
+    // A computer player's turn: it draws by itself after a moment, the deck is not the person's.
+    lblHint->setText(computer ? QStringLiteral("The computer draws this card.")
+                              : QStringLiteral("Click the deck or press Space to draw a card."));
+    const Qt::CursorShape cursor = computer ? Qt::ArrowCursor : Qt::PointingHandCursor;
+    picDeck->setCursor(cursor);
+    lblDeck->setCursor(cursor);
+    if (computer)
+        computerDraw_->start(std::max(0, ComputerDrawMs));
 }
 
 void frmSkillDraw::Run(SkillDraw& draw)
@@ -215,12 +238,20 @@ void frmSkillDraw::Run(SkillDraw& draw)
     }
     picDeck->setFocus();
     ExecModal(this);
+    computerDraw_->stop();
     draw_ = nullptr;
 }
 
+// The person's click or key.
 void frmSkillDraw::DrawCard()
 {
-    if (!draw_ || !DeckEnabled() || draw_->Done())
+    if (DeckEnabled())
+        Draw();
+}
+
+void frmSkillDraw::Draw()
+{
+    if (!draw_ || draw_->Done() || !pnlDraw->isEnabled())
         return;
     const int s = draw_->Draw();
     pnlCard->SetSkill(s, true);

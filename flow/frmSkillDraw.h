@@ -7,11 +7,14 @@
 #include <QDialog>
 #include <QFont>
 
+#include <functional>
+
 class SkillCardPanel;
 class SkillDraw;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 class frmSkillDraw : public QDialog {
     Q_OBJECT
@@ -33,7 +36,13 @@ public:
     QLabel* lblResult = nullptr;
     QPushButton* cmdOK = nullptr;
 
+    // Whether the person may draw now: the deck is shown and the draw is not a computer's.
     bool DeckEnabled() const;
+
+    // Players played by the computer (unset: none) draw by themselves, drawMs after their name
+    // comes up; meanwhile the deck is theirs and the person only watches.
+    std::function<bool(const QString& name)> ComputerDraws;
+    int ComputerDrawMs = 600;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,7 +54,10 @@ private:
     void Prepare(SkillDraw& draw);
     void ShowName();
     void DrawCard();
+    void Draw();
+    bool ComputersDraw() const;
 
     SkillDraw* draw_ = nullptr;
+    QTimer* computerDraw_ = nullptr;
     QFont nameFont_;
 };

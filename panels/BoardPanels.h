@@ -10,6 +10,7 @@
 #include "panels/HexPanel.h"
 #include <QPoint>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     // The popup, when it shows the city, every floating window of it and its hex panel.
     void RefreshCity(int player, int city);
     Float* TearOffPopup(bool startDrag, QPoint globalPos = {});
+    // Whether the window refuses a person's harvest change in a city of the player (it says
+    // why); unset: none refused.
+    std::function<bool(int player)> RefusesHarvest;
     bool FloatOpen(const QString& key) const;
     void HighlightFloat(const QString& key);
     void CloseAllFloats();

@@ -53,7 +53,7 @@ void BoardPanels::FillFloat(Float* f)
 void BoardPanels::CycleHarvest(const QString& key, int resource)
 {
     int p = 0, c = 0;
-    if (citycard::ParseKey(key, &p, &c))
+    if (citycard::ParseKey(key, &p, &c) && !(RefusesHarvest && RefusesHarvest(p)))
         ::CycleHarvest(flow_, p, c, resource);
 }
 

@@ -295,7 +295,14 @@ void QtTable::DrawSkillCards(SkillDraw& draw)
             draw.Draw();
         return;
     }
-    SkillDrawWindow()->Run(draw);
+    // The computer players draw by themselves in the window, at the pace of their moves.
+    frmSkillDraw* window = SkillDrawWindow();
+    if (computers && mod) {
+        window->ComputerDraws = [this](const QString& name) { return ComputerOf(name) > 0; };
+        window->ComputerDrawMs = ComputerTurns::PauseMs(computers->CurrentPace());
+    }
+    window->Run(draw);
+    window->ComputerDraws = nullptr;
 }
 
 bool QtTable::PlanHarvests(HarvestPlan& plan)
@@ -357,9 +364,19 @@ void QtTable::AskPermission(MainFlow& flow, PermissionRound& round)
     frmAccept* window = Accept();
     window->ComputerRow = [&](int row) { return Computer(rowSeat(row)); };
     window->AnswerComputers = answer;
-    Accept()->Ask(flow, round);
+    // A computer's round: the person answers his rows, the computer presses its own buttons.
+    // The seat is held here: a game replaced meanwhile keeps it alive until this move returns.
+    if (ai::Seat* seat = Computer(actor) ? computers->SeatAt(actor) : nullptr) {
+        const CPlayer* player = mod->Players(actor);
+        window->ActorName = player ? player->Name() : round.Payer();
+        window->ActorMoves = [&, seat] { return seat->MoveRound(*mod, actor, round); };
+        window->ActorDelayMs = ComputerTurns::PauseMs(computers->CurrentPace());
+    }
+    window->Ask(flow, round);
     window->ComputerRow = nullptr;
     window->AnswerComputers = nullptr;
+    window->ActorName.clear();
+    window->ActorMoves = nullptr;
 }
 
 void QtTable::Elect(ElectionBallot& ballot)

@@ -2,6 +2,7 @@
 #include "actions/Permission.h"
 #include "actions/frmAccept.h"
 #include "board/BoardGeometry.h"
+#include "flow/ComputerTurns.h"
 #include "flow/MainFlow.h"
 #include "tests/support/GameFixture.h"
 #include "tests/support/ModalHelper.h"
@@ -351,4 +352,94 @@ TEST(frmAccept, RoadOwnersOnTheBuildersRouteArePaidTheirPrices)
     EXPECT_EQ(f.g.m.Cities(1, 1)->Resources(vocab::Wood), 0);
     EXPECT_EQ(f.g.m.Cities(2, 1)->Resources(vocab::Food), 1);
     EXPECT_EQ(f.g.m.Cities(3, 1)->Resources(vocab::Wood), 1);
+}
+
+// Three players, one of them played by the computer, in a game under way (no computer moves
+// of its own: only the table's questions reach it).
+struct ComputerSeatFixture : AcceptFixture {
+    ComputerTurns computers{g.m, flow};
+
+    ComputerSeatFixture(int type, int step, int computerSeat) : AcceptFixture(type, 3, step)
+    {
+        g.m.Flow.GameInProgress = true;
+        g.m.Flow.Computer[size_t(computerSeat)] = true;
+        computers.SetPace(ComputerTurns::Pace::Instant, false);
+        table.computers = &computers;
+        table.mod = &g.m;
+    }
+    ~ComputerSeatFixture() { table.computers = nullptr; }
+};
+
+// A round a computer player asks of people: Alex, a computer, pays for a line over Bea's and
+// Cy's roads. The people answer their own rows only (closing the window says No); the buttons
+// are Alex's, and he moves once both have answered: he accepts when they agree, shows the next
+// path when one refuses and another path remains, and gives up when nothing can pass.
+TEST(frmAccept, AComputersRoundWaitsForThePeopleAndTheComputerDecides)
+{
+    struct Case {
+        const char* Name;
+        QList<PermitterGroup> Routes;
+        int BeaAnswer, CyAnswer; // tab 0 "Yes", 1 "No" (clicked though already chosen); -1 Escape
+        bool Accepted;
+    };
+    const QList<Case> cases = {
+        {"both agree", {QStringList{"Bea", "Cy"}}, 0, 0, true},
+        {"Bea refuses", {QStringList{"Bea", "Cy"}}, 1, 0, false},
+        {"new path", {QStringList{"Bea"}, QStringList{"Cy"}}, 1, 0, true},
+        {"Bea closes the window", {QStringList{"Bea"}, QStringList{"Cy"}}, -1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ComputerSeatFixture f(vocab::MakingMoney, 1, 1);
+        QStringList rowsSeen;
+        bool stillOpen = false, buttonsOff = false;
+        const bool accepted = f.Ask(Permitters::Of(c.Routes), 0, 0, [&](frmAccept& w) {
+            auto answer = [&w](int row, int tab) {
+                if (tab < 0)
+                    QTest::keyClick(&w, Qt::Key_Escape);
+                else
+                    ClickTab(w.tabAccept[size_t(row)], tab);
+            };
+            EXPECT_TRUE(w.lblDecides->isVisible());
+            EXPECT_EQ(w.lblDecides->text(), "Alex decides when everyone has answered.");
+            EXPECT_EQ(w.lblPayer->text(), "Alex");
+            rowsSeen << w.lblPlayerName[0]->text();
+            buttonsOff = !w.cmdAccept->isEnabled() && !w.cmdCancel->isEnabled() && !w.cmdRetry->isEnabled();
+            // The person cannot press Alex's buttons.
+            Click(w.cmdCancel);
+            Click(w.cmdRetry);
+            Click(w.cmdAccept);
+            answer(0, c.BeaAnswer);
+            QTest::qWait(20);
+            stillOpen = w.isVisible();
+            const int cy = c.Routes.size() == 1 ? 1 : 0;
+            if (cy == 0) { // Alex moved to the next path once Bea refused; still his buttons
+                EXPECT_FALSE(w.cmdRetry->isEnabled());
+                EXPECT_FALSE(w.cmdCancel->isEnabled());
+            }
+            if (w.isVisible() && w.lblPlayerName[size_t(cy)]->isVisible()) {
+                rowsSeen << w.lblPlayerName[size_t(cy)]->text();
+                EXPECT_TRUE(w.tabAccept[size_t(cy)]->isEnabled());
+                answer(cy, c.CyAnswer);
+            }
+        });
+        EXPECT_TRUE(buttonsOff);
+        EXPECT_TRUE(stillOpen) << "the window waits for Cy";
+        EXPECT_EQ(rowsSeen, (QStringList{"Bea", "Cy"}));
+        EXPECT_EQ(accepted, c.Accepted);
+        EXPECT_FALSE(f.table.Accept()->isVisible());
+    }
+}
+
+// A round nobody in particular asked (the people's vote to end a step) keeps its buttons for
+// the person, with computer players among the voters.
+TEST(frmAccept, AVoteOfEveryoneIsStillThePersonsToClose)
+{
+    ComputerSeatFixture f(vocab::MajorityRule, 0, 3);
+    const bool accepted = f.Ask(VoterGroups(f.g.m), 2, 0, [&](frmAccept& w) {
+        EXPECT_FALSE(w.lblDecides->isVisible());
+        EXPECT_TRUE(w.cmdCancel->isEnabled());
+        Click(w.cmdCancel);
+    }, "End the place city step.");
+    EXPECT_FALSE(accepted);
 }

@@ -1,3 +1,5 @@
+#include "flow/ComputerTurns.h"
+#include "flow/MainFlow.h"
 #include "flow/NewGameChoice.h"
 #include "flow/SkillDraw.h"
 #include "flow/frmChoosePlayers.h"
@@ -7,6 +9,7 @@
 #include "flow/frmSkillDraw.h"
 #include "game/Random.h"
 #include "game/Vocabulary.h"
+#include "tests/support/GameFixture.h"
 #include "tests/support/ModalHelper.h"
 #include "ui/QtTable.h"
 #include "ui/SkillCardPanel.h"
@@ -425,6 +428,66 @@ TEST(frmSkillDraw, EachPlayerDrawsInTurnByClickOrKey)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(draw.Cards(), (QList<int>{1, 0, 2, 1}));
     EXPECT_EQ(random.Remaining(), 0) << "one draw per player, no more";
+}
+
+// In a game of people and computer players the computer players draw by themselves in the
+// window, one after the other at their pace; while a computer draws, the deck is not the
+// person's: a click or a key draws nothing.
+TEST(frmSkillDraw, ComputerPlayersDrawByThemselves)
+{
+    GameFixture g;
+    MainFlow flow{g.m};
+    const QStringList names = {"Alex", "Betty", "Charles", "Dee"};
+    for (int seat = 1; seat <= 4; ++seat)
+        g.AddPlayer(seat, names[seat - 1]);
+    g.m.Flow.GameInProgress = true;
+    g.m.Flow.Computer[2] = g.m.Flow.Computer[3] = true;
+    ComputerTurns computers(g.m, flow);
+    computers.SetPace(ComputerTurns::Pace::Fast, false);
+    QtTable table(nullptr);
+    table.computers = &computers;
+    table.mod = &g.m;
+    ScriptedRandom random({0.5, 0.0, 0.9, 0.5});
+    SkillDraw draw(random, names, {0, 2, 3, 1});
+    frmSkillDraw* w = table.SkillDrawWindow();
+    QStringList hints;
+    bool deckRefused = false;
+    WhenModal([&](QWidget*) {
+        EXPECT_TRUE(w->DeckEnabled());
+        hints << w->lblHint->text();
+        QTest::keyClick(w, Qt::Key_Space); // Alex, a person, draws
+        EXPECT_EQ(w->lblName->text(), "Betty \u2699");
+        hints << w->lblHint->text();
+        EXPECT_FALSE(w->DeckEnabled());
+        QTest::mouseClick(w->picDeck, Qt::LeftButton);
+        QTest::keyClick(w, Qt::Key_Space);
+        deckRefused = draw.Drawn() == 1;
+        SaveShot(w, "frmSkillDraw-computer");
+        // Betty and Charles draw on their own, each card shown in turn.
+        QStringList seen;
+        for (int i = 0; i < 400 && draw.Drawn() < 3; ++i) {
+            QTest::qWait(5);
+            if (!seen.contains(w->lblResult->text()) && !w->lblResult->text().isEmpty())
+                seen << w->lblResult->text();
+        }
+        EXPECT_EQ(seen, (QStringList{"Alex drew a Pioneer card.", "Betty drew a Privileged card.",
+                                     "Charles drew a Primitive card."}));
+        EXPECT_EQ(w->lblName->text(), "Dee");
+        QTest::qWait(3 * ComputerTurns::PauseMs(ComputerTurns::Pace::Fast));
+        EXPECT_EQ(draw.Drawn(), 3) << "Dee, a person, draws for herself";
+        EXPECT_TRUE(w->DeckEnabled());
+        hints << w->lblHint->text();
+        QTest::mouseClick(w->picDeck, Qt::LeftButton);
+        EXPECT_TRUE(w->cmdOK->isEnabled());
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    static_cast<Table&>(table).DrawSkillCards(draw);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(deckRefused);
+    EXPECT_EQ(hints, (QStringList{"Click the deck or press Space to draw a card.", "The computer draws this card.",
+                                  "Click the deck or press Space to draw a card."}));
+    EXPECT_EQ(draw.Cards(), (QList<int>{1, 0, 2, 1}));
+    table.computers = nullptr;
 }
 
 TEST(frmPlayOrder, BankerLineOnlyWhenOneWasDrawn)

@@ -9,6 +9,7 @@
 #include "flow/frmMain.h"
 #include "flow/frmMoveRecord.h"
 #include "flow/frmInfo.h"
+#include "flow/InfoWindow.h"
 #include "scoring/frmScore.h"
 #include "ui/frmMoney.h"
 #include "flow/frmNewGame.h"
@@ -55,6 +56,8 @@ struct SeatedGame {
     ModalAnswers a;
     bool gameOverAsked = false;
     int permissionWindows = 0, computerRowsShown = 0, editableComputerRows = 0;
+    // Rounds a computer player asked of the person whose buttons the person could press.
+    int personPressable = 0;
     int electionComputerRows = 0, electionComputerRowsOpen = 0;
     QStringList notices;
 
@@ -127,6 +130,8 @@ struct SeatedGame {
         a.On("frmAccept", [this](QWidget* d) {
             auto* accept = qobject_cast<frmAccept*>(d);
             ++permissionWindows;
+            if (accept->lblDecides->isVisible())
+                personPressable += accept->cmdAccept->isEnabled() || accept->cmdCancel->isEnabled() ? 1 : 0;
             // A vote shows its voters on "&Vote".
             if (!accept->lblPlayerName[0]->isVisible() && accept->cmdRetry->isVisible() && accept->cmdRetry->isEnabled())
                 QTest::mouseClick(accept->cmdRetry, Qt::LeftButton);
@@ -282,6 +287,7 @@ TEST_P(ComputerSeatsGame, OnePersonAndThreeComputersPlayToTheEnd)
     EXPECT_TRUE(g.gameOverAsked);
     EXPECT_TRUE(g.mod.Flow.GameFinished);
     EXPECT_FALSE(g.mod.Flow.GameInProgress);
+    EXPECT_EQ(g.personPressable, 0) << "the person pressed a computer's button";
     // The computer players placed a city each generation and told it in the record.
     const QStringList& record = g.Computers().Record();
     EXPECT_EQ(record.filter(" placed a city on ").size(), 9) << record.join("\n").toStdString();
@@ -443,6 +449,74 @@ TEST(ComputerSeats, AStepEndsOnlyAfterTheComputersHaveMoved)
     EXPECT_FALSE(g.Computers().MakePick());
     EXPECT_EQ(g.Computers().Record().filter("has no city that may become the Bank.").size(), 1);
     g.mod.Step = 0;
+}
+
+// In a game where everyone plays at once, a person cannot act for a computer player's city:
+// not pick it up again once placed, not open its production, change its harvests, nor choose it as the city that builds,
+// teaches or trades; the status bar says why. The computer's city may still be the partner
+// of the person's own barter.
+TEST(ComputerSeats, APersonCannotActForAComputersCity)
+{
+    SeatedGame g(vocab::Barter, {false, true});
+    const QString refusal = QStringLiteral("%1 is played by the computer.").arg(g.mod.Players(2)->Name());
+    auto cellOf = [&g](int seat) {
+        int x = 0, y = 0;
+        g.mod.Naming().CellCoords(g.mod.Cities(seat, 1)->Location(), &x, &y);
+        return g.CellPixel(x, y);
+    };
+    g.Settle();
+    // The computer's new city is not the person's to pick up again.
+    const QString placed = g.mod.Cities(2, 1)->Location();
+    QTest::mouseClick(g.w->tsBoard, Qt::LeftButton, {}, cellOf(2));
+    EXPECT_EQ(g.w->lblStatus->text(), refusal);
+    EXPECT_EQ(g.mod.Cities(2, 1)->Location(), placed);
+    EXPECT_TRUE(g.mod.Click.DragTag.isEmpty());
+    g.PlacePersonsCity(1);
+    g.Settle();
+    g.w->mnuEndPhase->trigger();
+    ASSERT_EQ(g.mod.Step, 1);
+    g.Settle(); // the computer has planned its production
+    const QPoint computers = cellOf(2), persons = cellOf(1);
+    auto harvests = [&g] {
+        QList<int> h;
+        for (int slot = 0; slot < 5; ++slot)
+            h << g.mod.Cities(2, 1)->Harvests(slot);
+        return h;
+    };
+    const QList<int> planned = harvests();
+    for (int mode = 0; mode < 4; ++mode) {
+        SCOPED_TRACE(mode);
+        g.w->mnuAMode[size_t(mode)]->trigger();
+        g.w->lblStatus->clear();
+        const int windows = int(g.a.seen.size());
+        QTest::mouseClick(g.w->tsBoard, Qt::LeftButton, {}, computers);
+        g.Settle();
+        EXPECT_EQ(g.w->lblStatus->text(), refusal);
+        EXPECT_EQ(int(g.a.seen.size()), windows) << g.a.seen.join(", ").toStdString();
+        EXPECT_TRUE(g.mod.Click.FirstLocation.isEmpty());
+        EXPECT_TRUE(g.mod.Click.BuilderLocation.isEmpty());
+    }
+    // Its harvests from the information window's values.
+    g.w->lblStatus->clear();
+    emit g.w->Info()->ValueClicked(15); // seat 2, city 1, food
+    EXPECT_EQ(g.w->lblStatus->text(), refusal);
+    EXPECT_EQ(harvests(), planned);
+
+    // The person's own city opens its production; his barter may have the computer's city as partner.
+    g.w->mnuAMode[0]->trigger();
+    QTest::mouseClick(g.w->tsBoard, Qt::LeftButton, {}, persons);
+    g.Settle();
+    EXPECT_EQ(g.a.seen.count("frmWork"), 1);
+    g.w->mnuAMode[3]->trigger();
+    QTest::mouseClick(g.w->tsBoard, Qt::LeftButton, {}, persons);
+    EXPECT_EQ(g.mod.Click.FirstLocation, g.mod.Cities(1, 1)->Location());
+    g.w->lblStatus->clear();
+    QTest::qWait(QApplication::doubleClickInterval() + 20); // two clicks, not a double click
+    QTest::mouseClick(g.w->tsBoard, Qt::LeftButton, {}, computers);
+    g.Settle();
+    // The click went on to the barter (offered, or told that no road joins the cities).
+    EXPECT_EQ(g.mod.Click.ClickedLocation, g.mod.Cities(2, 1)->Location());
+    EXPECT_NE(g.w->lblStatus->text(), refusal);
 }
 
 // A game saved in the middle of a round of turns loads with its computer seats, which take up
