@@ -1,4 +1,5 @@
 #include "tools/ToolCommands.h"
+#include "tools/SimFlags.h"
 
 #include "board/MapFolder.h"
 #include "sim/GameRunner.h"
@@ -37,17 +38,6 @@ QString DefaultMapFolder()
     return ShippedMapsFolder();
 }
 
-namespace {
-
-std::optional<int> TypeFromKey(const QString& key)
-{
-    const QStringList keys{"barter", "majority", "money", "autonomy"};
-    const int i = int(keys.indexOf(key));
-    return i >= 0 ? std::optional<int>(i) : std::nullopt;
-}
-
-} // namespace
-
 QString ParseSeats(const QString& list, QStringList* seats)
 {
     const QStringList kinds = list.split(QLatin1Char(','));
@@ -65,15 +55,19 @@ QString ParseSeats(const QString& list, QStringList* seats)
 int RunSimulate(const QStringList& args)
 {
     SimOptions o;
+    SimFlags flags;
     std::optional<int> type;
-    bool havePlayers = false, haveSeed = false, haveSeats = false;
-    int jobs = 1;
-    QString folder;
+    bool havePlayers = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& flag = args[i];
         if (i + 1 >= args.size())
             return BadUsage(QStringLiteral("%1 needs a value").arg(flag));
         const QString value = args[++i];
+        if (const std::optional<QString> why = TakeSharedFlag(flag, value, o, flags)) {
+            if (!why->isEmpty())
+                return BadUsage(*why);
+            continue;
+        }
         bool ok = true;
         if (flag == QLatin1String("--type")) {
             type = TypeFromKey(value);
@@ -82,30 +76,9 @@ int RunSimulate(const QStringList& args)
             o.Players = value.toInt(&ok);
             ok = ok && o.Players >= 1 && o.Players <= 6;
             havePlayers = true;
-        } else if (flag == QLatin1String("--seats")) {
-            if (const QString why = ParseSeats(value, &o.Seats); !why.isEmpty())
-                return BadUsage(why);
-            haveSeats = true;
-        } else if (flag == QLatin1String("--jobs")) {
-            jobs = value.toInt(&ok);
-            ok = ok && jobs >= 1 && jobs <= 64;
-        } else if (flag == QLatin1String("--seed")) {
-            o.Seed = value.toULongLong(&ok);
-            haveSeed = true;
-        } else if (flag == QLatin1String("--games")) {
-            o.Games = value.toInt(&ok);
-            ok = ok && o.Games >= 1;
         } else if (flag == QLatin1String("--steps")) {
             o.MaxSteps = value.toInt(&ok);
             ok = ok && o.MaxSteps >= 1;
-        } else if (flag == QLatin1String("--map")) {
-            // A map is a name inside the map folder, never a path.
-            o.MapName = value;
-            ok = !value.isEmpty() && !value.contains(QLatin1Char('/')) &&
-                 !value.contains(QLatin1Char('\\')) && value != QLatin1String("..");
-        } else if (flag == QLatin1String("--map-folder")) {
-            folder = value;
-            ok = QFileInfo(value).isDir();
         } else if (flag == QLatin1String("--load")) {
             o.LoadFile = value;
             ok = QFileInfo(value).isFile();
@@ -118,26 +91,24 @@ int RunSimulate(const QStringList& args)
         if (!ok)
             return BadUsage(QStringLiteral("bad value for %1: \"%2\"").arg(flag, value));
     }
-    if (haveSeats && havePlayers && o.Players != o.Seats.size())
+    if (flags.HaveSeats && havePlayers && o.Players != o.Seats.size())
         return BadUsage(QStringLiteral("--players %1 does not match the %2 seats of --seats").arg(o.Players).arg(o.Seats.size()));
-    if (haveSeats) {
+    if (flags.HaveSeats) {
         o.Players = int(o.Seats.size());
         havePlayers = true;
     }
-    if (o.LoadFile.isEmpty() && (!type || !havePlayers || !haveSeed))
+    if (o.LoadFile.isEmpty() && (!type || !havePlayers || !flags.HaveSeed))
         return BadUsage(QStringLiteral("--type, --players (or --seats) and --seed are required"));
-    if (!o.LoadFile.isEmpty() && !haveSeed)
+    if (!o.LoadFile.isEmpty() && !flags.HaveSeed)
         return BadUsage(QStringLiteral("--seed is required"));
     o.GameType = type.value_or(0);
-    if (folder.isEmpty())
-        folder = DefaultMapFolder();
-    o.MapFolder = QDir(folder).absolutePath() + QLatin1Char('/');
+    o.MapFolder = MapFolderOf(flags);
     if (!o.MapName.isEmpty() && !QFileInfo::exists(o.MapFolder + o.MapName + QStringLiteral(".txt")))
         return BadUsage(QStringLiteral("no map \"%1\" in %2").arg(o.MapName, o.MapFolder));
 
     QTextStream out(stdout);
     int status = 0;
-    RunGames(o, o.Games, jobs, [&](int, const SimResult& r) {
+    RunGames(o, o.Games, flags.Jobs, [&](int, const SimResult& r) {
         out << ResultJson(r) << "\n";
         out.flush();
         if (r.Failure.isEmpty())

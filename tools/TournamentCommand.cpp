@@ -1,4 +1,5 @@
 #include "tools/ToolCommands.h"
+#include "tools/SimFlags.h"
 
 #include "board/MapCatalogue.h"
 #include "scoring/ScoreFormat.h"
@@ -24,7 +25,6 @@ const char* const kUsage =
     "  of LIST (cpu or random, separated by commas), turned one place each game, and prints a\n"
     "  table per type. Only its lines of decision times and games per second change from run to run.\n";
 
-const char* const kTypeKeys[] = {"barter", "majority", "money", "autonomy"};
 
 int BadUsage(const QString& why)
 {
@@ -78,57 +78,34 @@ QString Fixed(double v, int decimals = 1) { return QString::number(v, 'f', decim
 int RunTournament(const QStringList& args)
 {
     SimOptions o;
+    SimFlags flags;
     QList<int> types{0, 1, 2, 3};
-    int jobs = 1;
-    bool haveSeats = false, haveGames = false;
-    QString folder;
     o.Seed = 1;
     for (int i = 0; i < args.size(); ++i) {
         const QString& flag = args[i];
         if (i + 1 >= args.size())
             return BadUsage(QStringLiteral("%1 needs a value").arg(flag));
         const QString value = args[++i];
-        bool ok = true;
-        if (flag == QLatin1String("--seats")) {
-            if (const QString why = ParseSeats(value, &o.Seats); !why.isEmpty())
-                return BadUsage(why);
-            haveSeats = true;
-        } else if (flag == QLatin1String("--games")) {
-            o.Games = value.toInt(&ok);
-            ok = ok && o.Games >= 1;
-            haveGames = true;
-        } else if (flag == QLatin1String("--types")) {
-            types.clear();
-            for (const QString& key : value.split(QLatin1Char(','))) {
-                int t = 0;
-                while (t < 4 && key != QLatin1String(kTypeKeys[t]))
-                    ++t;
-                ok = ok && t < 4 && !types.contains(t);
-                types << t;
-            }
-        } else if (flag == QLatin1String("--seed")) {
-            o.Seed = value.toULongLong(&ok);
-        } else if (flag == QLatin1String("--jobs")) {
-            jobs = value.toInt(&ok);
-            ok = ok && jobs >= 1 && jobs <= 64;
-        } else if (flag == QLatin1String("--map")) {
-            o.MapName = value;
-            ok = !value.isEmpty() && !value.contains(QLatin1Char('/')) && !value.contains(QLatin1Char('\\')) &&
-                 value != QLatin1String("..");
-        } else if (flag == QLatin1String("--map-folder")) {
-            folder = value;
-            ok = QFileInfo(value).isDir();
-        } else {
+        if (const std::optional<QString> why = TakeSharedFlag(flag, value, o, flags)) {
+            if (!why->isEmpty())
+                return BadUsage(*why);
+            continue;
+        }
+        if (flag != QLatin1String("--types"))
             return BadUsage(QStringLiteral("unknown option %1").arg(flag));
+        types.clear();
+        bool ok = true;
+        for (const QString& key : value.split(QLatin1Char(','))) {
+            const std::optional<int> t = TypeFromKey(key);
+            ok = ok && t && !types.contains(*t);
+            types << t.value_or(0);
         }
         if (!ok)
             return BadUsage(QStringLiteral("bad value for %1: \"%2\"").arg(flag, value));
     }
-    if (!haveSeats || !haveGames)
+    if (!flags.HaveSeats || !flags.HaveGames)
         return BadUsage(QStringLiteral("--seats and --games are required"));
-    if (folder.isEmpty())
-        folder = DefaultMapFolder();
-    o.MapFolder = QDir(folder).absolutePath() + QLatin1Char('/');
+    o.MapFolder = MapFolderOf(flags);
     if (o.MapName.isEmpty()) {
         const auto first = FirstCatalogueMap(o.MapFolder);
         o.MapName = first ? first->Name : QString();
@@ -149,7 +126,7 @@ int RunTournament(const QStringList& args)
         int failures = 0, unfinished = 0;
         QString firstFailure;
         const auto started = std::chrono::steady_clock::now();
-        RunGames(o, o.Games, jobs, [&](int, const SimResult& r) {
+        RunGames(o, o.Games, flags.Jobs, [&](int, const SimResult& r) {
             if (!r.Failure.isEmpty()) {
                 if (failures++ == 0)
                     firstFailure = r.Failure;
@@ -188,7 +165,7 @@ int RunTournament(const QStringList& args)
             return true;
         });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        out << "\n" << kTypeKeys[type] << ": " << o.Games << " games";
+        out << "\n" << TypeKey(type) << ": " << o.Games << " games";
         if (failures)
             out << ", " << failures << " failed (first: " << firstFailure << ")";
         if (unfinished)
@@ -219,7 +196,7 @@ int RunTournament(const QStringList& args)
             all.Seats = QStringList(o.Players, QStringLiteral("random"));
             double sum = 0;
             int n = 0;
-            RunGames(all, all.Games, jobs, [&](int, const SimResult& r) {
+            RunGames(all, all.Games, flags.Jobs, [&](int, const SimResult& r) {
                 if (r.Failure.isEmpty() && !r.Scores.empty())
                     if (const auto v = FinalValue(r.Scores.front().Final)) {
                         sum += *v;
@@ -235,8 +212,8 @@ int RunTournament(const QStringList& args)
                 out << "  " << kind << " decisions: " << t.Decisions << ", median " << Fixed(1000.0 * Median(t.Each), 4)
                     << " ms, mean " << Fixed(1000.0 * t.Seconds / double(t.Decisions), 4) << " ms, worst "
                     << Fixed(1000.0 * t.Worst, 1) << " ms\n";
-        out << "  games: " << Fixed(o.Games / std::max(seconds, 1e-9)) << " per second on " << jobs
-            << (jobs == 1 ? " thread\n" : " threads\n");
+        out << "  games: " << Fixed(o.Games / std::max(seconds, 1e-9)) << " per second on " << flags.Jobs
+            << (flags.Jobs == 1 ? " thread\n" : " threads\n");
         out.flush();
         if (failures)
             status = 1;
