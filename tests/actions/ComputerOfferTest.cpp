@@ -111,6 +111,7 @@ TEST(ComputerOffer, APersonAcceptsOrRefusesTheOfferAsItStands)
                 if (c.type == vocab::Barter) {
                     frmBarter& b = *f.qt.BarterWindow();
                     offer = b.lblOffer->isVisible() ? b.lblOffer->text() : QString();
+                    SaveShot(&b, "frmBarter-computer-offer");
                     editable = Enabled(b.cmdRight) + Enabled(b.cmdLeft) + (b.cmdReset->isEnabled() ? 1 : 0);
                     // Clicks on the fixed controls change nothing.
                     QTest::mouseClick(b.cmdLeft[vocab::Wood], Qt::LeftButton);
@@ -119,6 +120,7 @@ TEST(ComputerOffer, APersonAcceptsOrRefusesTheOfferAsItStands)
                 } else {
                     frmTrade& t = *f.qt.TradeWindow();
                     offer = t.lblOffer->isVisible() ? t.lblOffer->text() : QString();
+                    SaveShot(&t, "frmTrade-computer-offer");
                     editable = Enabled(t.cmdArrow) + Enabled(t.Slider1) + Enabled(t.cmdPrice) +
                                (t.cmdReset->isEnabled() ? 1 : 0);
                     QTest::mouseClick(t.cmdArrow[1], Qt::LeftButton);
