@@ -122,13 +122,8 @@ frmAccept::frmAccept(QWidget* parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdRetry, &QPushButton::clicked, this, [this] {
-        if (!round_)
-            return;
-        round_->NextGroup();
-        if (AnswerComputers)
-            AnswerComputers();
-        answered_.assign(size_t(round_->Rows().size()), false);
-        Refresh();
+        if (round_)
+            NextGroup();
     });
     connect(cmdAccept, &QPushButton::clicked, this, &frmAccept::Accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -316,11 +311,7 @@ void frmAccept::ActorMove()
     case ai::RoundMove::NextGroup:
         if (!round_->RetryEnabled())
             break;
-        round_->NextGroup();
-        if (AnswerComputers)
-            AnswerComputers();
-        answered_.assign(size_t(round_->Rows().size()), false);
-        Refresh();
+        NextGroup();
         ActorTurn();
         return;
     case ai::RoundMove::Cancel: close(false); return;
@@ -480,6 +471,16 @@ void frmAccept::ShowPriceTip(int row)
     pnlToolTip->show();
     pnlToolTip->raise();
     tmrHideToolTip->start();
+}
+
+// The round's next group: the computer seats answer their rows in it, the people's are open.
+void frmAccept::NextGroup()
+{
+    round_->NextGroup();
+    if (AnswerComputers)
+        AnswerComputers();
+    answered_.assign(size_t(round_->Rows().size()), false);
+    Refresh();
 }
 
 void frmAccept::Accept()

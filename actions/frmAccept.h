@@ -74,6 +74,7 @@ private:
     void Refresh();
     void Place();
     void Accept();
+    void NextGroup();
     bool BarterPrices() const;
     void ShowPriceTip(int row);
     bool ComputerActs() const { return !ActorName.isEmpty() && ActorMoves; }
